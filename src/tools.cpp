@@ -1,0 +1,86 @@
+#include "tools.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+
+void clearScreen() {
+  // Whatever is still buffered belongs before the clearing, not after it.
+  std::fflush(stdout);
+  // A missing or failing "clear" only leaves the old screen standing.
+  [[maybe_unused]] const int status = std::system("clear");
+}
+
+void discardLine(std::FILE* in) {
+  // Pending output is flushed first so that a prompt shows before the wait.
+  std::fflush(stdout);
+  char c = '\0';
+  while (std::fscanf(in, "%c", &c) == 1 && c != '\n') {
+  }
+}
+
+void clearBuffer() { discardLine(stdin); }
+
+void waitForEnter() {
+  std::printf("\nBitte Eingabetaste druecken ...");
+  clearBuffer();
+}
+
+int askYesOrNo(const char* prompt) {
+  for (;;) {
+    std::printf("%s", prompt);
+    std::fflush(stdout);
+    char answer = '\0';
+    if (std::scanf("%c", &answer) != 1) {
+      return 0;
+    }
+    if (answer != '\n') {
+      clearBuffer();
+    }
+    if (answer == 'j' || answer == 'J') {
+      return 1;
+    }
+    if (answer == 'n' || answer == 'N') {
+      return 0;
+    }
+  }
+}
+
+void printLogo() {
+  std::FILE* logo = std::fopen("Logo.txt", "r");
+  if (logo == nullptr) {
+    std::puts("Logo not found\n");
+    return;
+  }
+  // Copied as raw bytes, so that a NUL inside the file cannot cut a piece short.
+  char buffer[150];
+  std::size_t length = 0;
+  while ((length = std::fread(buffer, 1, sizeof buffer, logo)) > 0) {
+    std::fwrite(buffer, 1, length, stdout);
+  }
+  std::puts("\n");
+  std::fclose(logo);
+}
+
+void delay(int seconds) {
+  const std::clock_t start = std::clock();
+  if (start == static_cast<std::clock_t>(-1) || seconds <= 0) {
+    return;
+  }
+  // In 64 bits the product cannot overflow for any int number of seconds.
+  const std::uint64_t target =
+      static_cast<std::uint64_t>(start) + static_cast<std::uint64_t>(seconds) * CLOCKS_PER_SEC;
+  for (;;) {
+    const std::clock_t now = std::clock();
+    if (now == static_cast<std::clock_t>(-1) || static_cast<std::uint64_t>(now) >= target) {
+      return;
+    }
+  }
+}
+
+void printLine(char character, unsigned int count) {
+  for (unsigned int i = 0; i < count; ++i) {
+    std::putchar(character);
+  }
+  std::puts("\n");
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdio>
+
+// Clears the terminal by running the system's "clear" command.
+void clearScreen();
+
+// Discards the rest of the current line of standard input, its newline included.
+void clearBuffer();
+
+// Discards the rest of the current line of the given stream; returns at its newline or at end of
+// input.
+void discardLine(std::FILE* in);
+
+// Asks the user to press Enter and returns once a whole line has been typed (or input has ended).
+void waitForEnter();
+
+// Prints the prompt until the answer starts with j/J or n/N; returns 1 for yes, 0 for no or end of
+// input.
+int askYesOrNo(const char* prompt);
+
+// Prints "Logo.txt" from the working directory followed by an empty line, or says it is missing.
+void printLogo();
+
+// Keeps the processor busy for the given number of seconds of processor time.
+void delay(int seconds);
+
+// Prints count copies of the character as one line, then an empty line.
+void printLine(char character, unsigned int count);
