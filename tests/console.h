@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What a piece of code did at the console: what it printed and what it left of its input.
+struct ConsoleRun {
+  std::string output;
+  std::string unread;
+};
+
+// Runs body with standard input reading exactly input and standard output captured.
+ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& body);
+
+// A fresh, empty folder under the system's temporary folder; removed with its files by removeTree.
+std::string makeTempDir();
+
+// Removes a folder made by makeTempDir, with everything in it.
+void removeTree(const std::string& path);
+
+// Writes text to a file, replacing what it held.
+void writeFile(const std::string& path, const std::string& text);
+
+// The whole content of a file.
+std::string readFile(const std::string& path);
+
+// Writes a "clear" into folder that prints kClearMarker in place of clearing the terminal.
+void writeStandInClear(const std::string& folder);
+
+// What the stand-in "clear" prints.
+inline const std::string kClearMarker = "[clear]\n";

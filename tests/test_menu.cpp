@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "menu.h"
+
+namespace {
+
+struct ChoiceCase {
+  const char* typed;
+  int choice;  // 0: the menu is drawn again; EOF: input ended
+  const char* unread;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << testing::PrintToString(c.typed); }
+
+class ReadChoice : public testing::TestWithParam<ChoiceCase> {};
+
+// Reads from a memory stream so that what the reading left behind can be checked exactly.
+TEST_P(ReadChoice, ReadsLikePercentIWithinRange) {
+  const ChoiceCase& c = GetParam();
+  std::string typed = c.typed;
+  std::FILE* in = fmemopen(typed.data(), typed.size(), "r");
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(readChoice(in, 7), c.choice);
+  std::string unread;
+  for (int ch = std::getc(in); ch != EOF; ch = std::getc(in)) {
+    unread += static_cast<char>(ch);
+  }
+  std::fclose(in);
+  EXPECT_EQ(unread, c.unread);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ReadChoice,
+    testing::Values(
+        ChoiceCase{"1\n", 1, ""}, ChoiceCase{"7\nnext\n", 7, "next\n"}, ChoiceCase{"07\n", 7, ""},
+        ChoiceCase{"0x7\n", 7, ""}, ChoiceCase{"0X7\n", 7, ""}, ChoiceCase{"+4\n", 4, ""},
+        ChoiceCase{"   5\n", 5, ""}, ChoiceCase{"\t\t6\n", 6, ""}, ChoiceCase{"\n\n \n2\n", 2, ""},
+        ChoiceCase{"3abc\n4\n", 3, "4\n"}, ChoiceCase{"3 4\n", 3, ""},
+        ChoiceCase{"3\r\n5\n", 3, "5\n"}, ChoiceCase{"0x00000000000000000000000000007\n", 7, ""},
+        ChoiceCase{"3", 3, ""},
+        // Out of range, or not a number at all: the menu is drawn again.
+        ChoiceCase{"0\n", 0, ""}, ChoiceCase{"8\n", 0, ""}, ChoiceCase{"-1\n", 0, ""},
+        ChoiceCase{"-0\n", 0, ""}, ChoiceCase{"010\n", 0, ""}, ChoiceCase{"09\n", 0, ""},
+        ChoiceCase{"abc\n1\n", 0, "1\n"}, ChoiceCase{"-\n", 0, ""}, ChoiceCase{"+\n", 0, ""},
+        ChoiceCase{"- 3\n", 0, ""}, ChoiceCase{"0x\n", 0, ""}, ChoiceCase{"0xg\n", 0, ""},
+        ChoiceCase{"x7\n", 0, ""},
+        // Numbers that do not fit 32 bits must not wrap into the range.
+        ChoiceCase{"4294967297\n", 0, ""}, ChoiceCase{"4294967303\n", 0, ""},
+        ChoiceCase{"-4294967295\n", 0, ""}, ChoiceCase{"0x100000001\n", 0, ""},
+        ChoiceCase{"040000000001\n", 0, ""}, ChoiceCase{"18446744073709551617\n", 0, ""},
+        ChoiceCase{"2147483648\n", 0, ""},
+        ChoiceCase{"99999999999999999999999999999999999999999999999999\n", 0, ""},
+        // End of input.
+        ChoiceCase{"", EOF, ""}, ChoiceCase{"\n \n", EOF, ""}, ChoiceCase{"abc", 0, ""}));
+
+TEST(ReadChoiceCount, AcceptsExactlyOneToCount) {
+  for (const std::uint16_t count : std::initializer_list<std::uint16_t>{1, 2, 65535}) {
+    for (const unsigned long typed : {0UL, 1UL, count - 1UL, 1UL * count, count + 1UL}) {
+      std::string text = std::to_string(typed) + "\n";
+      std::FILE* in = fmemopen(text.data(), text.size(), "r");
+      ASSERT_NE(in, nullptr);
+      const int expected = typed >= 1 && typed <= count ? static_cast<int>(typed) : 0;
+      EXPECT_EQ(readChoice(in, count), expected) << typed << " of " << count;
+      std::fclose(in);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// Runs the built program the way a person would, with scripted keystrokes, and compares its whole
+// output with the expected transcript.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console.h"
+#include "program.h"
+
+namespace {
+
+const std::string kNoLogo = "Logo not found\n\n";
+
+const std::string kMenu = kClearMarker + "Scheibenhort\n" + std::string(50, '=') +
+                          "\n\n"
+                          "1. Neue CD anlegen\n"
+                          "2. CD bearbeiten\n"
+                          "3. CD loeschen\n"
+                          "4. Suchen\n"
+                          "5. Sortieren\n"
+                          "6. Auflisten\n"
+                          "7. Programm beenden\n"
+                          "\n"
+                          "Your choice:\n";
+
+// What a catalogue action shows below the menu.
+std::string action(const std::string& line) { return line + "\n\nBitte Eingabetaste druecken ..."; }
+
+// The menu drawn n times in a row, as after n invalid answers.
+std::string menus(int n) {
+  std::string screens;
+  for (int i = 0; i < n; ++i) {
+    screens += kMenu;
+  }
+  return screens;
+}
+
+TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
+  const ProgramRun run =
+      runProgram("1\n\n2\ntyped before Enter\n3\n\n4\n\n5\n\n6\n\n7\n", std::nullopt);
+  EXPECT_EQ(run.output, kNoLogo + kMenu + action("CreateCD") + kMenu + action("editCd") + kMenu +
+                            action("deleteCd") + kMenu + action("SearchSong") + kMenu +
+                            action("SortCd") + kMenu + action("ListCd") + kMenu);
+  EXPECT_EQ(run.exitStatus, 1);
+  // The start-up pause busies the processor for three seconds.
+  EXPECT_GE(run.processorSeconds, 3.0);
+}
+
+TEST(Program, ShowsTheSampleLogoAndRedrawsTheMenuOnInvalidAnswers) {
+  const std::string logo = readFile(SAMPLE_LOGO);
+  ASSERT_FALSE(logo.empty());
+  const ProgramRun run =
+      runProgram("abc\n0\n8\n-1\n010\n09\n4294967297\n2\n\nabc\n\n   \n 0x7\n", logo);
+  EXPECT_EQ(run.output, logo + "\n\n" + menus(8) + action("editCd") + menus(2));
+  EXPECT_EQ(run.exitStatus, 1);
+}
+
+TEST(Program, AcceptsSignsBlanksAndOctal) {
+  const ProgramRun run = runProgram("+4\n\n   5\n\n07\n", "S\n");
+  EXPECT_EQ(run.output,
+            "S\n\n\n" + kMenu + action("SearchSong") + kMenu + action("SortCd") + kMenu);
+  EXPECT_EQ(run.exitStatus, 1);
+}
+
+struct EndCase {
+  const char* name;
+  const char* typed;
+  std::string printed;  // after the missing logo's message
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << testing::PrintToString(c.typed); }
+
+class EndOfInput : public testing::TestWithParam<EndCase> {};
+
+// Each prompt gives up at end of input; the program then ends as on "Programm beenden".
+TEST_P(EndOfInput, EndsTheProgramWithStatusOne) {
+  const ProgramRun run = runProgram(GetParam().typed, std::nullopt);
+  EXPECT_EQ(run.output, kNoLogo + GetParam().printed);
+  EXPECT_EQ(run.exitStatus, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, EndOfInput,
+    testing::Values(EndCase{"AtTheFirstMenu", "", kMenu},
+                    EndCase{"AfterEmptyLines", "\n\n  \n", kMenu},
+                    EndCase{"AtTheEnterPrompt", "1\ntyped", kMenu + action("CreateCD") + kMenu},
+                    EndCase{"AfterAnInvalidAnswer", "abc\n", menus(2)},
+                    EndCase{"AfterAnAction", "6\n\n", kMenu + action("ListCd") + kMenu}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

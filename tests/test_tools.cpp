@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "console.h"
+#include "tools.h"
+
+namespace {
+
+using std::string_literals::operator""s;
+
+const std::string kEnterPrompt = "\nBitte Eingabetaste druecken ...";
+
+struct YesNoCase {
+  const char* typed;
+  int answer;
+  int prompts;  // how often the question is shown
+  const char* unread;
+};
+
+void PrintTo(const YesNoCase& c, std::ostream* os) { *os << testing::PrintToString(c.typed); }
+
+class AskYesOrNo : public testing::TestWithParam<YesNoCase> {};
+
+TEST_P(AskYesOrNo, TakesOnlyTheFirstCharacterOfALine) {
+  const YesNoCase& c = GetParam();
+  int answer = -1;
+  const ConsoleRun run = runAtConsole(c.typed, [&] { answer = askYesOrNo("Sicher? "); });
+  EXPECT_EQ(answer, c.answer);
+  std::string prompts;
+  for (int i = 0; i < c.prompts; ++i) {
+    prompts += "Sicher? ";
+  }
+  EXPECT_EQ(run.output, prompts);
+  EXPECT_EQ(run.unread, c.unread);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AskYesOrNo,
+                         testing::Values(YesNoCase{"ja\nnext\n", 1, 1, "next\n"},
+                                         YesNoCase{"Nein\n", 0, 1, ""}, YesNoCase{"J\n", 1, 1, ""},
+                                         YesNoCase{"n", 0, 1, ""}, YesNoCase{"x\nj\n", 1, 2, ""},
+                                         YesNoCase{" j\nN\n", 0, 2, ""},
+                                         // Enter alone is answered at once, not with the next line.
+                                         YesNoCase{"\nj\nrest\n", 1, 2, "rest\n"},
+                                         YesNoCase{"", 0, 1, ""}, YesNoCase{"x", 0, 2, ""},
+                                         YesNoCase{"yes\n", 0, 2, ""}));
+
+struct LineCase {
+  const char* typed;
+  const char* unread;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << testing::PrintToString(c.typed); }
+
+class WaitForEnter : public testing::TestWithParam<LineCase> {};
+
+TEST_P(WaitForEnter, PromptsAndConsumesExactlyOneLine) {
+  const ConsoleRun run = runAtConsole(GetParam().typed, [] { waitForEnter(); });
+  EXPECT_EQ(run.output, kEnterPrompt);
+  EXPECT_EQ(run.unread, GetParam().unread);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, WaitForEnter,
+                         testing::Values(LineCase{"\n", ""}, LineCase{"abc\n7\n", "7\n"},
+                                         LineCase{"\n\n", "\n"}, LineCase{"a\r\nb", "b"},
+                                         LineCase{"", ""}, LineCase{"no newline", ""}));
+
+struct RulerCase {
+  char character;
+  unsigned int count;
+  std::string printed;
+};
+
+void PrintTo(const RulerCase& c, std::ostream* os) { *os << c.character << " x" << c.count; }
+
+class PrintLine : public testing::TestWithParam<RulerCase> {};
+
+TEST_P(PrintLine, PrintsTheRulerAndAnEmptyLine) {
+  const RulerCase& c = GetParam();
+  EXPECT_EQ(runAtConsole("", [&] { printLine(c.character, c.count); }).output, c.printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rulers, PrintLine,
+                         testing::Values(RulerCase{'=', 50, std::string(50, '=') + "\n\n"},
+                                         RulerCase{'-', 0, "\n\n"}, RulerCase{'*', 1, "*\n\n"}));
+
+// Runs each case in a folder of its own, since the logo is looked for in the working folder.
+class PrintLogo : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = makeTempDir();
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+  }
+  void TearDown() override {
+    ASSERT_EQ(chdir("/"), 0);
+    removeTree(dir_);
+  }
+  std::string printed() {
+    return runAtConsole("", [] { printLogo(); }).output;
+  }
+
+  std::string dir_;
+};
+
+TEST_F(PrintLogo, SaysSoWhenTheFileIsMissing) { EXPECT_EQ(printed(), "Logo not found\n\n"); }
+
+// A folder opens for reading but fails at the first read.
+TEST_F(PrintLogo, EndsQuietlyOnAReadError) {
+  ASSERT_EQ(mkdir("Logo.txt", 0755), 0);
+  EXPECT_EQ(printed(), "\n\n");
+}
+
+TEST_F(PrintLogo, PrintsEveryByteThenTwoNewlines) {
+  const std::string contents[] = {
+      "",
+      "line one\nline two\n",
+      "last line without newline",
+      std::string(149, 'a') + "\n" + std::string(400, 'b') + "\nc\n",
+      "CR LF\r\n\xc3\xa4\xc3\xb6\xc3\xbc \xff\xfe\t\n",
+      "NUL inside\0kept\n"s,
+  };
+  for (const std::string& content : contents) {
+    writeFile("Logo.txt", content);
+    EXPECT_EQ(printed(), content + "\n\n") << "logo: " << content;
+  }
+}
+
+TEST(Delay, BusiesTheProcessorForTheGivenSeconds) {
+  for (const int seconds : {0, -3, 1}) {
+    const std::clock_t start = std::clock();
+    delay(seconds);
+    const double spent = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    const double wanted = seconds > 0 ? seconds : 0;
+    EXPECT_GE(spent, wanted) << seconds;
+    EXPECT_LT(spent, wanted + 0.5) << seconds;
+  }
+}
+
+TEST(ClearScreen, RunsClearAfterWhatWasPrintedBefore) {
+  const std::string dir = makeTempDir();
+  writeStandInClear(dir);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (dir + ":" + path).c_str(), 1);
+  const ConsoleRun run = runAtConsole("", [] {
+    std::printf("before");
+    clearScreen();
+    std::printf("after");
+  });
+  setenv("PATH", path.c_str(), 1);
+  removeTree(dir);
+  EXPECT_EQ(run.output, "before" + kClearMarker + "after");
+}
+
+}  // namespace
