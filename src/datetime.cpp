@@ -1,9 +1,7 @@
 #include "datetime.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
-#include <cstring>
 
 namespace {
 
@@ -12,11 +10,21 @@ constexpr int kFalse = 0;
 
 int truth(bool value) { return value ? kTrue : kFalse; }
 
-// Reads a number with atoi's syntax, clamped to int; end is left just behind its last digit, or
-// at text when there are none.
-int readNumber(const char* text, const char** end) {
+// White space as isspace knows it in the C locale, the only one this program runs in.
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A number read from text, and where its digits end: just behind the last, or at the start of
+// the text when there are none.
+struct Number {
+  int value;
+  const char* end;
+};
+
+// Reads a number with atoi's syntax, clamped to the range of int. Marked inline because the
+// whole-text reader calls it three times and gains most from having it inlined.
+inline Number readNumber(const char* text) {
   const char* p = text;
-  while (std::isspace(static_cast<unsigned char>(*p)) != 0) {
+  while (isBlank(*p)) {
     ++p;
   }
   const bool negative = *p == '-';
@@ -24,43 +32,42 @@ int readNumber(const char* text, const char** end) {
     ++p;
   }
   const char* digits = p;
-  // Growth stops just past INT_MAX, so the 64-bit value can neither overflow nor lose the clamp.
+  // Capped at -INT_MIN: past it the value only matters as "too large", and the cap keeps
+  // value * 10 far inside 64 bits.
+  constexpr long long kCap = -static_cast<long long>(INT_MIN);
   long long value = 0;
   for (; *p >= '0' && *p <= '9'; ++p) {
-    if (value <= INT_MAX) {
-      value = value * 10 + (*p - '0');
-    }
+    value = std::min(value * 10 + (*p - '0'), kCap);
   }
-  *end = p == digits ? text : p;
-  if (negative) {
-    return value > -static_cast<long long>(INT_MIN) ? INT_MIN : static_cast<int>(-value);
-  }
-  return value > INT_MAX ? INT_MAX : static_cast<int>(value);
-}
-
-int readNumber(const char* text) {
-  const char* end = nullptr;
-  return readNumber(text, &end);
+  const char* end = p == digits ? text : p;
+  return {static_cast<int>(negative ? -value : std::min(value, kCap - 1)), end};
 }
 
 // The first character that a separator scan looks at: index 1, or the NUL of an empty text.
 const char* scanStart(const char* text) { return *text == '\0' ? text : text + 1; }
 
+// The first '.' at or after p, or nullptr at the end of the text. Behind a number the '.' is
+// mostly the very next character, where a plain loop beats a library call.
+const char* nextSeparator(const char* p) {
+  while (*p != '.' && *p != '\0') {
+    ++p;
+  }
+  return *p == '.' ? p : nullptr;
+}
+
 // The n-th '.' (from 1) of the text from its second character on, or nullptr.
 const char* nthSeparator(const char* text, int n) {
-  const char* p = scanStart(text);
-  for (; (p = std::strchr(p, '.')) != nullptr; ++p) {
-    if (--n == 0) {
-      return p;
-    }
+  const char* p = nextSeparator(scanStart(text));
+  while (p != nullptr && --n > 0) {
+    p = nextSeparator(p + 1);
   }
-  return nullptr;
+  return p;
 }
 
 // The number after the n-th separator, or 0 without one.
 int numberAfterSeparator(const char* text, int n) {
   const char* separator = nthSeparator(text, n);
-  return separator == nullptr ? 0 : readNumber(separator + 1);
+  return separator == nullptr ? 0 : readNumber(separator + 1).value;
 }
 
 }  // namespace
@@ -72,25 +79,15 @@ int CheckYear(int year) { return truth(year >= 1000 && year <= 9999); }
 int CheckMonth(int month) { return truth(month >= 1 && month <= 12); }
 
 int Checkday(int day, int month, int year) {
-  switch (month) {
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-    case 8:
-    case 10:
-    case 12:
-      return truth(day >= 1 && day <= 31);
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-      return truth(day >= 1 && day <= 30);
-    case 2:
-      return truth((day >= 1 && day <= 28) || (day == 29 && isLeapYear(year) != 0));
-    default:
-      return kFalse;
+  // Days of each month in a common year; a lookup, since a switch on a month mispredicts.
+  static constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (CheckMonth(month) == 0 || day < 1) {
+    return kFalse;
   }
+  if (day <= kDaysInMonth[month - 1]) {
+    return kTrue;
+  }
+  return truth(day == 29 && month == 2 && isLeapYear(year) != 0);
 }
 
 int isDateValid(Date date) {
@@ -98,7 +95,7 @@ int isDateValid(Date date) {
                Checkday(date.day, date.month, date.year) != 0);
 }
 
-int getDay(const char* text) { return readNumber(text); }
+int getDay(const char* text) { return readNumber(text).value; }
 
 int getMonth(const char* text) { return numberAfterSeparator(text, 1); }
 
@@ -109,20 +106,22 @@ int brake_points_check(const char* text) { return truth(nthSeparator(text, 3) ==
 int getDateFromString(const char* text, Date* date) {
   // One pass: a number's own characters hold no '.', so each search for a separator starts where
   // the number before it ended (the first one no earlier than index 1).
-  const char* end = nullptr;
-  *date = Date{readNumber(text, &end), 0, 0};
-  const char* first = std::strchr(std::max(end, scanStart(text)), '.');
+  const Number day = readNumber(text);
+  *date = Date{day.value, 0, 0};
+  const char* first = nextSeparator(std::max(day.end, scanStart(text)));
   if (first == nullptr) {
     return kFalse;
   }
-  date->month = readNumber(first + 1, &end);
-  const char* second = std::strchr(end, '.');
+  const Number month = readNumber(first + 1);
+  date->month = month.value;
+  const char* second = nextSeparator(month.end);
   if (second == nullptr) {
     return kFalse;
   }
-  date->year = readNumber(second + 1, &end);
+  const Number year = readNumber(second + 1);
+  date->year = year.value;
   if (isDateValid(*date) == 0) {
     return kFalse;
   }
-  return truth(std::strchr(end, '.') == nullptr);
+  return truth(nextSeparator(year.end) == nullptr);
 }
