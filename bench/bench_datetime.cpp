@@ -14,7 +14,8 @@ namespace {
 // About a million texts: mostly valid dates written in varied widths, a fifth of them invalid.
 const std::vector<std::string>& corpus() {
   static const std::vector<std::string> texts = [] {
-    std::mt19937 random(20211224);
+    // The same corpus in every run, so that runs compare.
+    std::mt19937 random(20211224);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
     auto pick = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random); };
     std::vector<std::string> made;
     made.reserve(1 << 20);
@@ -69,6 +70,7 @@ void BM_getDateFromString(benchmark::State& state) {
 void BM_sscanf(benchmark::State& state) {
   readAll(state, [](const char* text) {
     Date date{};
+    // NOLINTNEXTLINE(cert-err34-c): the C library's reader is what this is measured against.
     return std::sscanf(text, "%d.%d.%d", &date.day, &date.month, &date.year) == 3
                ? isDateValid(date)
                : 0;

@@ -7,7 +7,9 @@
 void clearScreen() {
   // Whatever is still buffered belongs before the clearing, not after it.
   std::fflush(stdout);
-  // A missing or failing "clear" only leaves the old screen standing.
+  // A missing or failing "clear" only leaves the old screen standing. The command line is fixed:
+  // nothing from outside reaches the command processor.
+  // NOLINTNEXTLINE(cert-env33-c)
   [[maybe_unused]] const int status = std::system("clear");
 }
 

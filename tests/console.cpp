@@ -32,6 +32,11 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
+std::string searchPath() {
+  const char* path = std::getenv("PATH");
+  return path == nullptr ? "" : path;
+}
+
 void writeStandInClear(const std::string& folder) {
   const std::string path = folder + "/clear";
   writeFile(path, "#!/bin/sh\nprintf '[clear]\\n'\n");

@@ -27,5 +27,8 @@ std::string readFile(const std::string& path);
 // Writes a "clear" into folder that prints kClearMarker in place of clearing the terminal.
 void writeStandInClear(const std::string& folder);
 
+// The PATH the tests were started with ("" when there is none).
+std::string searchPath();
+
 // What the stand-in "clear" prints.
 inline const std::string kClearMarker = "[clear]\n";

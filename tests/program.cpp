@@ -17,7 +17,7 @@ ProgramRun runProgram(const std::string& typed, const std::optional<std::string>
   if (logo) {
     writeFile(dir + "/Logo.txt", *logo);
   }
-  const std::string path = dir + ":" + std::getenv("PATH");
+  const std::string path = dir + ":" + searchPath();
 
   const pid_t child = fork();
   if (child == 0) {

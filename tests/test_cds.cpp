@@ -33,7 +33,7 @@ TEST_P(Action, NamesItselfAndWaitsForEnter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Placeholders, Action, testing::ValuesIn(kActions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Placeholders, EachActionHasALineOfItsOwn) {
   std::set<std::string> lines;

@@ -86,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"AtTheEnterPrompt", "1\ntyped", kMenu + action("CreateCD") + kMenu},
                     EndCase{"AfterAnInvalidAnswer", "abc\n", menus(2)},
                     EndCase{"AfterAnAction", "6\n\n", kMenu + action("ListCd") + kMenu}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

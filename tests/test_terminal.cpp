@@ -58,7 +58,7 @@ class Terminal : public testing::Test {
   }
 
   // Types a line as a person does, ending it with the Enter key.
-  void type(const std::string& line) {
+  void type(const std::string& line) const {
     const std::string keys = line + "\r";
     ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   }

@@ -99,7 +99,7 @@ class PrintLogo : public testing::Test {
     ASSERT_EQ(chdir("/"), 0);
     removeTree(dir_);
   }
-  std::string printed() {
+  static std::string printed() {
     return runAtConsole("", [] { printLogo(); }).output;
   }
 
@@ -143,7 +143,7 @@ TEST(Delay, BusiesTheProcessorForTheGivenSeconds) {
 TEST(ClearScreen, RunsClearAfterWhatWasPrintedBefore) {
   const std::string dir = makeTempDir();
   writeStandInClear(dir);
-  const std::string path = std::getenv("PATH");
+  const std::string path = searchPath();
   setenv("PATH", (dir + ":" + path).c_str(), 1);
   const ConsoleRun run = runAtConsole("", [] {
     std::printf("before");
