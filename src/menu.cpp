@@ -25,9 +25,9 @@ unsigned digitValue(int c) {
   return 36;
 }
 
-// Reads digits of the base onto start and leaves the first other character unread.
-unsigned long long readDigits(std::FILE* in, unsigned base, unsigned long long start) {
-  unsigned long long value = start;
+// Reads digits of the base and leaves the first other character unread.
+unsigned long long readDigits(std::FILE* in, unsigned base) {
+  unsigned long long value = 0;
   int c = std::getc(in);
   for (; c != EOF && digitValue(c) < base; c = std::getc(in)) {
     value = std::min(value * base + digitValue(c), kSaturated);
@@ -43,18 +43,18 @@ bool readMagnitude(std::FILE* in, unsigned long long* magnitude) {
   if (first == '0') {
     const int next = std::getc(in);
     if (next == 'x' || next == 'X') {
-      *magnitude = readDigits(in, 16, 0);
+      *magnitude = readDigits(in, 16);
       return true;
     }
     std::ungetc(next, in);
-    *magnitude = readDigits(in, 8, 0);
+    *magnitude = readDigits(in, 8);
     return true;
   }
   std::ungetc(first, in);
   if (first == EOF || digitValue(first) > 9) {
     return false;
   }
-  *magnitude = readDigits(in, 10, 0);
+  *magnitude = readDigits(in, 10);
   return true;
 }
 
@@ -95,6 +95,7 @@ int getMenu(const char* title, const char* const entries[], std::uint16_t count)
     std::puts("Your choice:");
     const int choice = readChoice(stdin, count);
     if (choice == EOF) {
+      // Nobody is left to answer: end as "Programm beenden" does.
       std::exit(1);
     }
     if (choice != 0) {
