@@ -43,6 +43,16 @@ void writeStandInClear(const std::string& folder) {
   chmod(path.c_str(), 0755);
 }
 
+StandInClearOnPath::StandInClearOnPath() : dir_(makeTempDir()), savedPath_(searchPath()) {
+  writeStandInClear(dir_);
+  setenv("PATH", (dir_ + ":" + savedPath_).c_str(), 1);
+}
+
+StandInClearOnPath::~StandInClearOnPath() {
+  setenv("PATH", savedPath_.c_str(), 1);
+  removeTree(dir_);
+}
+
 ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& body) {
   const std::string dir = makeTempDir();
   const std::string inPath = dir + "/input";

@@ -30,5 +30,18 @@ void writeStandInClear(const std::string& folder);
 // The PATH the tests were started with ("" when there is none).
 std::string searchPath();
 
+// Puts a stand-in "clear" first on PATH for as long as it lives.
+class StandInClearOnPath {
+ public:
+  StandInClearOnPath();
+  ~StandInClearOnPath();
+  StandInClearOnPath(const StandInClearOnPath&) = delete;
+  StandInClearOnPath& operator=(const StandInClearOnPath&) = delete;
+
+ private:
+  std::string dir_;
+  std::string savedPath_;
+};
+
 // What the stand-in "clear" prints.
 inline const std::string kClearMarker = "[clear]\n";

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "console.h"
 #include "menu.h"
 
 namespace {
@@ -67,6 +68,20 @@ TEST(ReadChoiceCount, AcceptsExactlyOneToCount) {
       std::fclose(in);
     }
   }
+}
+
+// Any title and number of entries: the screen is redrawn after each invalid answer.
+TEST(GetMenu, DrawsTitleAndEntriesUntilTheChoiceIsValid) {
+  const StandInClearOnPath clear;
+  const char* const entries[] = {"Eins", "Zwei"};
+  int choice = 0;
+  const ConsoleRun run =
+      runAtConsole("3\n\n2\nrest\n", [&] { choice = getMenu("Titel", entries, 2); });
+  const std::string screen =
+      kClearMarker + "Titel\n" + std::string(50, '=') + "\n\n1. Eins\n2. Zwei\n\nYour choice:\n";
+  EXPECT_EQ(choice, 2);
+  EXPECT_EQ(run.output, screen + screen);
+  EXPECT_EQ(run.unread, "rest\n");
 }
 
 }  // namespace

@@ -141,17 +141,12 @@ TEST(Delay, BusiesTheProcessorForTheGivenSeconds) {
 }
 
 TEST(ClearScreen, RunsClearAfterWhatWasPrintedBefore) {
-  const std::string dir = makeTempDir();
-  writeStandInClear(dir);
-  const std::string path = searchPath();
-  setenv("PATH", (dir + ":" + path).c_str(), 1);
+  const StandInClearOnPath clear;
   const ConsoleRun run = runAtConsole("", [] {
     std::printf("before");
     clearScreen();
     std::printf("after");
   });
-  setenv("PATH", path.c_str(), 1);
-  removeTree(dir);
   EXPECT_EQ(run.output, "before" + kClearMarker + "after");
 }
 
