@@ -36,6 +36,5 @@ int getYear(const char* text);
 // Whether the text holds at most two '.' after its first character.
 int brake_points_check(const char* text);
 
-// Reads day.month.year text into date, whatever the verdict; -1 when it names a valid date.
-// Numbers are read as atoi reads them, but clamped to the range of int.
+// Reads day.month.year text into date (clamping numbers to int); -1 when it is a valid date.
 int getDateFromString(const char* text, Date* date);
