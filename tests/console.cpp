@@ -32,6 +32,14 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
+std::string readRest(std::FILE* in) {
+  std::string rest;
+  for (int c = std::getc(in); c != EOF; c = std::getc(in)) {
+    rest += static_cast<char>(c);
+  }
+  return rest;
+}
+
 std::string searchPath() {
   const char* path = std::getenv("PATH");
   return path == nullptr ? "" : path;
@@ -71,10 +79,7 @@ ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& b
   dup2(savedOut, STDOUT_FILENO);
   close(savedOut);
 
-  ConsoleRun run{readFile(outPath), ""};
-  for (int c = std::getchar(); c != EOF; c = std::getchar()) {
-    run.unread += static_cast<char>(c);
-  }
+  ConsoleRun run{readFile(outPath), readRest(stdin)};
   removeTree(dir);
   return run;
 }

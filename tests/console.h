@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,9 @@ void writeFile(const std::string& path, const std::string& text);
 
 // The whole content of a file.
 std::string readFile(const std::string& path);
+
+// Everything the stream still holds, read to its end.
+std::string readRest(std::FILE* in);
 
 // Writes a "clear" into folder that prints kClearMarker in place of clearing the terminal.
 void writeStandInClear(const std::string& folder);

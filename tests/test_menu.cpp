@@ -16,21 +16,31 @@ struct ChoiceCase {
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << testing::PrintToString(c.typed); }
 
-class ReadChoice : public testing::TestWithParam<ChoiceCase> {};
+// What one answer gave, and what the reading left behind.
+struct Answer {
+  int choice;
+  std::string unread;
+};
 
 // Reads from a memory stream so that what the reading left behind can be checked exactly.
-TEST_P(ReadChoice, ReadsLikePercentIWithinRange) {
-  const ChoiceCase& c = GetParam();
-  std::string typed = c.typed;
+Answer answer(std::string typed, std::uint16_t count) {
   std::FILE* in = fmemopen(typed.data(), typed.size(), "r");
-  ASSERT_NE(in, nullptr);
-  EXPECT_EQ(readChoice(in, 7), c.choice);
-  std::string unread;
-  for (int ch = std::getc(in); ch != EOF; ch = std::getc(in)) {
-    unread += static_cast<char>(ch);
+  EXPECT_NE(in, nullptr);
+  if (in == nullptr) {
+    return {EOF, typed};
   }
+  Answer given{readChoice(in, count), ""};
+  given.unread = readRest(in);
   std::fclose(in);
-  EXPECT_EQ(unread, c.unread);
+  return given;
+}
+
+class ReadChoice : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ReadChoice, ReadsLikePercentIWithinRange) {
+  const Answer given = answer(GetParam().typed, 7);
+  EXPECT_EQ(given.choice, GetParam().choice);
+  EXPECT_EQ(given.unread, GetParam().unread);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,12 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadChoiceCount, AcceptsExactlyOneToCount) {
   for (const std::uint16_t count : std::initializer_list<std::uint16_t>{1, 2, 65535}) {
     for (const unsigned long typed : {0UL, 1UL, count - 1UL, 1UL * count, count + 1UL}) {
-      std::string text = std::to_string(typed) + "\n";
-      std::FILE* in = fmemopen(text.data(), text.size(), "r");
-      ASSERT_NE(in, nullptr);
       const int expected = typed >= 1 && typed <= count ? static_cast<int>(typed) : 0;
-      EXPECT_EQ(readChoice(in, count), expected) << typed << " of " << count;
-      std::fclose(in);
+      EXPECT_EQ(answer(std::to_string(typed) + "\n", count).choice, expected)
+          << typed << " of " << count;
     }
   }
 }
