@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -81,5 +83,71 @@ ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& b
 
   ConsoleRun run{readFile(outPath), readRest(stdin)};
   removeTree(dir);
+  return run;
+}
+
+namespace {
+
+// Appends what the pipe gives until text ends with suffix, the pipe closes, or the time is up.
+void readUntil(int fd, const std::string& suffix, int milliseconds, std::string* text) {
+  const auto ends = [&] {
+    return text->size() >= suffix.size() &&
+           text->compare(text->size() - suffix.size(), suffix.size(), suffix) == 0;
+  };
+  for (int waited = 0; waited < milliseconds && !ends(); waited += 100) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) {
+      continue;
+    }
+    char chunk[256];
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n <= 0) {
+      return;
+    }
+    text->append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+PipedRun runThroughPipes(const std::function<int()>& body, const std::string& prompt,
+                         const std::string& answer) {
+  int toChild[2] = {-1, -1};
+  int fromChild[2] = {-1, -1};
+  PipedRun run;
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
+    ADD_FAILURE() << "pipe failed";
+    return run;
+  }
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(toChild[0], STDIN_FILENO);
+    dup2(fromChild[1], STDOUT_FILENO);
+    for (const int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
+      close(fd);
+    }
+    // An earlier test may have read standard input to its end; this one starts afresh.
+    std::clearerr(stdin);
+    const int status = body();
+    std::fflush(stdout);
+    _exit(status);
+  }
+  close(toChild[0]);
+  close(fromChild[1]);
+  readUntil(fromChild[0], prompt, 10000, &run.beforeAnswer);
+  if (write(toChild[1], answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) {
+    ADD_FAILURE() << "could not send the answer";
+  }
+  close(toChild[1]);
+  // With its input closed the child answers end of input and exits, closing the pipe.
+  char chunk[256];
+  for (ssize_t n = 0; (n = read(fromChild[0], chunk, sizeof chunk)) > 0;) {
+    run.afterAnswer.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(fromChild[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }

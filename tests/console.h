@@ -13,6 +13,19 @@ struct ConsoleRun {
 // Runs body with standard input reading exactly input and standard output captured.
 ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& body);
 
+// What a child process showed on a pipe while it waited for its answer, and what it showed after.
+struct PipedRun {
+  std::string beforeAnswer;
+  std::string afterAnswer;
+  int exitStatus = -1;  // -1 when it did not exit normally
+};
+
+// Runs body in a child process whose standard input and output are pipes, as when another program
+// drives this one. Reads what it prints until that ends with prompt (or 10 s pass) before sending
+// answer; the child exits with what body returns.
+PipedRun runThroughPipes(const std::function<int()>& body, const std::string& prompt,
+                         const std::string& answer);
+
 // A fresh, empty folder under the system's temporary folder; removed with its files by removeTree.
 std::string makeTempDir();
 
