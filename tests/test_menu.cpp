@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "menu.h"
@@ -77,6 +79,47 @@ TEST(ReadChoiceCount, AcceptsExactlyOneToCount) {
   }
 }
 
+// What "%i" makes of an answer, worked out with the C library's own sscanf, and what of the input
+// stays unread: white space is skipped, empty lines included, and the rest of the line is
+// discarded. "%lli" reads the same syntax with room for numbers beyond 32 bits, which redraw the
+// menu instead of wrapping, negative ones included.
+Answer percentI(const std::string& typed, std::uint16_t count) {
+  std::size_t start = 0;
+  while (start < typed.size() && std::isspace(static_cast<unsigned char>(typed[start])) != 0) {
+    ++start;
+  }
+  if (start == typed.size()) {
+    return {EOF, ""};
+  }
+  const std::size_t newline = typed.find('\n', start);
+  const std::string line = typed.substr(start, newline - start);
+  const std::string unread = newline == std::string::npos ? "" : typed.substr(newline + 1);
+  long long value = 0;
+  // NOLINTNEXTLINE(cert-err34-c): the C library's reading is what the menu is held to.
+  const bool read = std::sscanf(line.c_str(), "%lli", &value) == 1;
+  return {read && value >= 1 && value <= count ? static_cast<int>(value) : 0, unread};
+}
+
+// Every byte after prefixes that open each kind of number, with a digit after it or not.
+TEST(ReadChoiceReference, AgreesWithTheCLibrarysPercentI) {
+  const char* const prefixes[] = {"", "0", "0x", "0X", "0x1", "+", "-", "1", "7", " "};
+  const char* const suffixes[] = {"\nrest\n", "9\nrest\n"};
+  for (const std::uint16_t count : {std::uint16_t{7}, std::uint16_t{65535}}) {
+    for (const char* prefix : prefixes) {
+      for (int byte = 0; byte < 256; ++byte) {
+        for (const char* suffix : suffixes) {
+          const std::string typed = prefix + std::string(1, static_cast<char>(byte)) + suffix;
+          const Answer given = answer(typed, count);
+          const Answer expected = percentI(typed, count);
+          ASSERT_EQ(given.choice, expected.choice)
+              << testing::PrintToString(typed) << " of " << count;
+          ASSERT_EQ(given.unread, expected.unread) << testing::PrintToString(typed);
+        }
+      }
+    }
+  }
+}
+
 // Any title and number of entries: the screen is redrawn after each invalid answer.
 TEST(GetMenu, DrawsTitleAndEntriesUntilTheChoiceIsValid) {
   const StandInClearOnPath clear;
@@ -89,6 +132,53 @@ TEST(GetMenu, DrawsTitleAndEntriesUntilTheChoiceIsValid) {
   EXPECT_EQ(choice, 2);
   EXPECT_EQ(run.output, screen + screen);
   EXPECT_EQ(run.unread, "rest\n");
+}
+
+// Entries from 10 on are numbered in decimal like the others.
+TEST(GetMenu, NumbersMoreThanNineEntriesInDecimal) {
+  const StandInClearOnPath clear;
+  std::vector<std::string> names;
+  std::vector<const char*> entries;
+  std::string screen = kClearMarker + "Titel\n" + std::string(50, '=') + "\n\n";
+  for (int n = 1; n <= 12; ++n) {
+    names.push_back("Eintrag " + std::to_string(n));
+    screen += std::to_string(n) + ". " + names.back() + "\n";
+  }
+  for (const std::string& name : names) {
+    entries.push_back(name.c_str());
+  }
+  screen += "\nYour choice:\n";
+  int choice = 0;
+  const ConsoleRun run =
+      runAtConsole("13\n9\n", [&] { choice = getMenu("Titel", entries.data(), 12); });
+  EXPECT_EQ(choice, 9);
+  EXPECT_EQ(run.output, screen + screen);
+}
+
+// Driven through pipes, standard output is fully buffered: the screen must still be readable
+// before the choice is read.
+TEST(GetMenuPiped, ShowsTheScreenBeforeWaiting) {
+  const StandInClearOnPath clear;
+  const char* const entries[] = {"Eins", "Zwei"};
+  const std::string screen =
+      kClearMarker + "Titel\n" + std::string(50, '=') + "\n\n1. Eins\n2. Zwei\n\nYour choice:\n";
+  const PipedRun run = runThroughPipes([&] { return getMenu("Titel", entries, 2); }, screen, "2\n");
+  EXPECT_EQ(run.beforeAnswer, screen);
+  EXPECT_EQ(run.afterAnswer, "");
+  EXPECT_EQ(run.exitStatus, 2);
+}
+
+// getMenu itself ends the process at end of input, whatever its caller would do with a value.
+TEST(GetMenuDeathTest, EndsTheProcessWithStatusOneAtEndOfInput) {
+  const StandInClearOnPath clear;
+  const char* const entries[] = {"Eins", "Zwei"};
+  EXPECT_EXIT(
+      {
+        std::freopen("/dev/null", "r", stdin);
+        std::freopen("/dev/null", "w", stdout);
+        getMenu("Titel", entries, 2);
+      },
+      testing::ExitedWithCode(1), "");
 }
 
 }  // namespace
