@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "console.h"
@@ -26,28 +28,43 @@ void PrintTo(const YesNoCase& c, std::ostream* os) { *os << testing::PrintToStri
 
 class AskYesOrNo : public testing::TestWithParam<YesNoCase> {};
 
+// Longer than a pointer, so that a prompt cut to sizeof(const char*) bytes shows.
+const std::string kQuestion = "CD wirklich loeschen? (j/n) ";
+
 TEST_P(AskYesOrNo, TakesOnlyTheFirstCharacterOfALine) {
   const YesNoCase& c = GetParam();
   int answer = -1;
-  const ConsoleRun run = runAtConsole(c.typed, [&] { answer = askYesOrNo("Sicher? "); });
+  const ConsoleRun run = runAtConsole(c.typed, [&] { answer = askYesOrNo(kQuestion.c_str()); });
   EXPECT_EQ(answer, c.answer);
   std::string prompts;
   for (int i = 0; i < c.prompts; ++i) {
-    prompts += "Sicher? ";
+    prompts += kQuestion;
   }
   EXPECT_EQ(run.output, prompts);
   EXPECT_EQ(run.unread, c.unread);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, AskYesOrNo,
-                         testing::Values(YesNoCase{"ja\nnext\n", 1, 1, "next\n"},
-                                         YesNoCase{"Nein\n", 0, 1, ""}, YesNoCase{"J\n", 1, 1, ""},
-                                         YesNoCase{"n", 0, 1, ""}, YesNoCase{"x\nj\n", 1, 2, ""},
-                                         YesNoCase{" j\nN\n", 0, 2, ""},
-                                         // Enter alone is answered at once, not with the next line.
-                                         YesNoCase{"\nj\nrest\n", 1, 2, "rest\n"},
-                                         YesNoCase{"", 0, 1, ""}, YesNoCase{"x", 0, 2, ""},
-                                         YesNoCase{"yes\n", 0, 2, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AskYesOrNo,
+    testing::Values(YesNoCase{"ja\nnext\n", 1, 1, "next\n"}, YesNoCase{"Nein\n", 0, 1, ""},
+                    YesNoCase{"J\n", 1, 1, ""}, YesNoCase{"n", 0, 1, ""},
+                    YesNoCase{"x\nj\n", 1, 2, ""}, YesNoCase{" j\nN\n", 0, 2, ""},
+                    // Enter alone is answered at once, not with the next line.
+                    YesNoCase{"\nj\nrest\n", 1, 2, "rest\n"}, YesNoCase{"", 0, 1, ""},
+                    YesNoCase{"x", 0, 2, ""}, YesNoCase{"yes\n", 0, 2, ""},
+                    // A tab, below the newline, ends neither the answer
+                    // nor the discarded rest of its line.
+                    YesNoCase{"j\tx\nrest\n", 1, 1, "rest\n"}, YesNoCase{"\tj\nn\n", 0, 2, ""}));
+
+// Driven through pipes, standard output is fully buffered: the question must still be readable
+// before the answer is read.
+TEST(AskYesOrNoPiped, ShowsTheQuestionBeforeWaiting) {
+  const PipedRun run =
+      runThroughPipes([] { return askYesOrNo(kQuestion.c_str()); }, kQuestion, "j\n");
+  EXPECT_EQ(run.beforeAnswer, kQuestion);
+  EXPECT_EQ(run.afterAnswer, "");
+  EXPECT_EQ(run.exitStatus, 1);
+}
 
 struct LineCase {
   const char* typed;
@@ -67,7 +84,21 @@ TEST_P(WaitForEnter, PromptsAndConsumesExactlyOneLine) {
 INSTANTIATE_TEST_SUITE_P(Lines, WaitForEnter,
                          testing::Values(LineCase{"\n", ""}, LineCase{"abc\n7\n", "7\n"},
                                          LineCase{"\n\n", "\n"}, LineCase{"a\r\nb", "b"},
-                                         LineCase{"", ""}, LineCase{"no newline", ""}));
+                                         LineCase{"", ""}, LineCase{"no newline", ""},
+                                         LineCase{"a\tb\nc", "c"}, LineCase{"\t\n7\n", "7\n"}));
+
+TEST(WaitForEnterPiped, ShowsThePromptBeforeWaiting) {
+  const PipedRun run = runThroughPipes(
+      [] {
+        waitForEnter();
+        std::printf("after");
+        return 0;
+      },
+      kEnterPrompt, "\n");
+  EXPECT_EQ(run.beforeAnswer, kEnterPrompt);
+  EXPECT_EQ(run.afterAnswer, "after");
+  EXPECT_EQ(run.exitStatus, 0);
+}
 
 struct RulerCase {
   char character;
@@ -122,11 +153,32 @@ TEST_F(PrintLogo, PrintsEveryByteThenTwoNewlines) {
       std::string(149, 'a') + "\n" + std::string(400, 'b') + "\nc\n",
       "CR LF\r\n\xc3\xa4\xc3\xb6\xc3\xbc \xff\xfe\t\n",
       "NUL inside\0kept\n"s,
+      // The last piece of the 150-byte buffer holds a single byte.
+      "x",
+      std::string(151, 'y'),
+      std::string(301, 'z'),
   };
   for (const std::string& content : contents) {
     writeFile("Logo.txt", content);
     EXPECT_EQ(printed(), content + "\n\n") << "logo: " << content;
   }
+}
+
+// How many descriptors the process holds open: printLogo must leave the count as it found it.
+std::size_t openDescriptors() {
+  const std::filesystem::directory_iterator fds("/proc/self/fd");
+  return static_cast<std::size_t>(std::distance(begin(fds), end(fds)));
+}
+
+TEST_F(PrintLogo, ClosesTheFile) {
+  writeFile("Logo.txt", "logo\n");
+  const std::size_t before = openDescriptors();
+  printed();
+  EXPECT_EQ(openDescriptors(), before) << "after printing the logo";
+  removeTree("Logo.txt");
+  ASSERT_EQ(mkdir("Logo.txt", 0755), 0);
+  printed();
+  EXPECT_EQ(openDescriptors(), before) << "after a read error";
 }
 
 TEST(Delay, BusiesTheProcessorForTheGivenSeconds) {
