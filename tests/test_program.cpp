@@ -42,8 +42,10 @@ TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
                             action("deleteCd") + kMenu + action("SearchSong") + kMenu +
                             action("SortCd") + kMenu + action("ListCd") + kMenu);
   EXPECT_EQ(run.exitStatus, 1);
-  // The start-up pause busies the processor for three seconds.
+  // The start-up pause busies the processor for three seconds, and not much longer: processor
+  // time does not grow with the machine's load.
   EXPECT_GE(run.processorSeconds, 3.0);
+  EXPECT_LT(run.processorSeconds, 3.5);
 }
 
 TEST(Program, ShowsTheSampleLogoAndRedrawsTheMenuOnInvalidAnswers) {
