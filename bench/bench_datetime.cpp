@@ -1,7 +1,9 @@
-// Reading day.month.year text: the date module beside the same job done with the C library.
-#include <benchmark/benchmark.h>
-
+// Reading day.month.year text: the date module beside the C library doing the same job, and beside
+// a pass that only takes each text's length, the least any reader of the texts has to do.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <random>
 #include <string>
@@ -11,86 +13,196 @@
 
 namespace {
 
-// About a million texts: mostly valid dates written in varied widths, a fifth of them invalid.
-const std::vector<std::string>& corpus() {
-  static const std::vector<std::string> texts = [] {
-    // The same corpus in every run, so that runs compare.
-    std::mt19937 random(20211224);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
-    auto pick = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random); };
-    std::vector<std::string> made;
-    made.reserve(1 << 20);
-    for (int i = 0; i < (1 << 20); ++i) {
-      const bool zeroPadded = pick(0, 1) == 1;  // day and month written with two digits
-      int day = pick(1, 28);
-      int month = pick(1, 12);
-      int year = pick(1000, 9999);
-      switch (pick(0, 9)) {
-        case 0:
-          day = 31, month = 4;
-          break;
-        case 1:
-          month = 13;
-          break;
-        default:
-          break;
-      }
-      char text[40];
-      if (zeroPadded) {
-        std::snprintf(text, sizeof text, "%02d.%02d.%d", day, month, year);
-      } else {
-        std::snprintf(text, sizeof text, "%d.%d.%d", day, month, year);
-      }
-      made.emplace_back(text);
+using Texts = std::vector<std::string>;
+constexpr int kTexts = 1 << 20;
+constexpr int kRounds = 15;
+
+// The same texts in every run, so that runs compare.
+std::mt19937& randomSource() {
+  static std::mt19937 random(20211224);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
+  return random;
+}
+
+int pick(int from, int to) { return std::uniform_int_distribution(from, to)(randomSource()); }
+
+std::string printed(const char* format, int a, int b, int c) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, a, b, c);
+  return text;
+}
+
+// Dates as people type them: day and month with one or two digits, a fifth of them invalid.
+Texts commonTexts() {
+  Texts texts;
+  texts.reserve(kTexts);
+  for (int i = 0; i < kTexts; ++i) {
+    const bool zeroPadded = pick(0, 1) == 1;
+    int day = pick(1, 28);
+    int month = pick(1, 12);
+    const int year = pick(1000, 9999);
+    switch (pick(0, 9)) {
+      case 0:
+        day = 31, month = 4;
+        break;
+      case 1:
+        month = 13;
+        break;
+      default:
+        break;
     }
-    return made;
-  }();
+    texts.push_back(printed(zeroPadded ? "%02d.%02d.%d" : "%d.%d.%d", day, month, year));
+  }
   return texts;
 }
 
-template <typename Reader>
-void readAll(benchmark::State& state, Reader read) {
-  const std::vector<std::string>& texts = corpus();
-  for (auto _ : state) {
-    int accepted = 0;
-    for (const std::string& text : texts) {
-      accepted += read(text.c_str()) != 0 ? 1 : 0;
-    }
-    benchmark::DoNotOptimize(accepted);
+// Bytes of any value but NUL, up to 80 of them.
+std::string junk() {
+  std::string text(static_cast<std::size_t>(pick(1, 80)), ' ');
+  for (char& c : text) {
+    c = static_cast<char>(pick(1, 255));
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+  return text;
 }
 
-void BM_getDateFromString(benchmark::State& state) {
-  readAll(state, [](const char* text) {
-    Date date{};
-    return getDateFromString(text, &date);
-  });
+// One odd or invalid text of the given kind, built around a valid date.
+std::string oddText(int kind, int day, int month, int year) {
+  switch (kind) {
+    case 0:
+      return std::string(static_cast<std::size_t>(pick(1, 3)), pick(0, 1) == 1 ? ' ' : '\t') +
+             printed("%d.%d.%d", day, month, year);
+    case 1:
+      return printed("+%d.+%d.%d", day, month, year);
+    case 2:
+      return printed("%d. %d. %d", day, month, year);
+    case 3:
+      return printed("%03d.%04d.%06d", day, month, year);
+    case 4:
+      return printed("%d.%d.%d99999999", day, month, year);
+    case 5:
+      return printed("%d.%d.%d um 12 Uhr", day, month, year);
+    case 6:
+      return printed("%d.%d.%d.12", day, month, year);
+    case 7:
+      return printed(pick(0, 1) == 1 ? "%d.%d" : "%d..%d", day, month, year);
+    case 8:
+      return printed("%d.%d.%d", day, month, pick(0, 1) == 1 ? year / 10 : year * 10 + 5);
+    case 9:
+      return printed("-%d.%d.-%d", day, month, year);
+    default:
+      return junk();
+  }
 }
 
-void BM_sscanf(benchmark::State& state) {
-  readAll(state, [](const char* text) {
-    Date date{};
-    // NOLINTNEXTLINE(cert-err34-c): the C library's reader is what this is measured against.
-    return std::sscanf(text, "%d.%d.%d", &date.day, &date.month, &date.year) == 3
-               ? isDateValid(date)
-               : 0;
-  });
+// Blanks, signs, a blank after a '.', leading zeros, numbers beyond int, words after the year, a
+// third '.', missing parts, years of three or five digits, negative numbers and junk, in equal
+// shares.
+Texts oddTexts() {
+  Texts texts;
+  texts.reserve(kTexts);
+  for (int i = 0; i < kTexts; ++i) {
+    texts.push_back(oddText(pick(0, 10), pick(1, 28), pick(1, 12), pick(1000, 9999)));
+  }
+  return texts;
 }
 
-void BM_strptime(benchmark::State& state) {
-  readAll(state, [](const char* text) {
-    std::tm tm{};
-    if (strptime(text, "%d.%m.%Y", &tm) == nullptr) {
-      return 0;
+// The texts one after the other in one block, each with its NUL, as when read from a file.
+class Corpus {
+ public:
+  explicit Corpus(const Texts& texts) {
+    for (const std::string& text : texts) {
+      bytes_.insert(bytes_.end(), text.c_str(), text.c_str() + text.size() + 1);
     }
-    return isDateValid(Date{tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900});
-  });
+    for (std::size_t start = 0; start < bytes_.size(); start += std::strlen(&bytes_[start]) + 1) {
+      starts_.push_back(start);
+    }
+  }
+  std::size_t size() const { return starts_.size(); }
+  const char* operator[](std::size_t i) const { return &bytes_[starts_[i]]; }
+
+ private:
+  std::vector<char> bytes_;
+  std::vector<std::size_t> starts_;
+};
+
+int readWithModule(const char* text) {
+  Date date{};
+  return getDateFromString(text, &date);
 }
 
-BENCHMARK(BM_getDateFromString)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_sscanf)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_strptime)->Unit(benchmark::kMillisecond);
+int readWithSscanf(const char* text) {
+  Date date{};
+  // NOLINTNEXTLINE(cert-err34-c): the C library's reader is what this is measured against.
+  return std::sscanf(text, "%d.%d.%d", &date.day, &date.month, &date.year) == 3 ? isDateValid(date)
+                                                                                : 0;
+}
+
+int readWithStrptime(const char* text) {
+  std::tm tm{};
+  if (strptime(text, "%d.%m.%Y", &tm) == nullptr) {
+    return 0;
+  }
+  return isDateValid(Date{tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900});
+}
+
+int takeLength(const char* text) { return static_cast<int>(std::strlen(text)); }
+
+// Keeps the compiler from dropping a pass whose results nothing else uses.
+volatile int sink;
+
+// Seconds for one pass of the reader over every text.
+template <int (*Read)(const char*)>
+double secondsForPass(const Corpus& texts) {
+  const auto start = std::chrono::steady_clock::now();
+  int total = 0;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    total += Read(texts[i]);
+  }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  sink = total;
+  return elapsed.count();
+}
+
+struct Reader {
+  const char* name;
+  double (*pass)(const Corpus&);
+  std::vector<double> seconds;
+};
+
+double medianNanosecondsPerText(std::vector<double> seconds, std::size_t texts) {
+  std::nth_element(seconds.begin(), seconds.begin() + kRounds / 2, seconds.end());
+  return seconds[kRounds / 2] * 1e9 / static_cast<double>(texts);
+}
+
+// Runs every reader once a round, one after the other, so that a change in the machine's speed
+// touches them all alike, and prints the medians and how they compare.
+void compare(const char* title, const Corpus& texts) {
+  Reader readers[] = {{"getDateFromString", secondsForPass<readWithModule>, {}},
+                      {"sscanf + checks", secondsForPass<readWithSscanf>, {}},
+                      {"strptime + checks", secondsForPass<readWithStrptime>, {}},
+                      {"length only", secondsForPass<takeLength>, {}}};
+  for (int round = 0; round < kRounds; ++round) {
+    for (Reader& reader : readers) {
+      reader.seconds.push_back(reader.pass(texts));
+    }
+  }
+  double ns[4];
+  for (int i = 0; i < 4; ++i) {
+    ns[i] = medianNanosecondsPerText(readers[i].seconds, texts.size());
+  }
+  std::printf("%s: %zu texts, median of %d rounds\n", title, texts.size(), kRounds);
+  std::printf("  %-18s %8.2f ns/text\n", readers[0].name, ns[0]);
+  for (int i = 1; i < 3; ++i) {
+    std::printf("  %-18s %8.2f ns/text  %5.2fx as long\n", readers[i].name, ns[i], ns[i] / ns[0]);
+  }
+  std::printf("  %-18s %8.2f ns/text  getDateFromString takes %.2fx this\n\n", readers[3].name,
+              ns[3], ns[0] / ns[3]);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+  const Corpus common(commonTexts());
+  const Corpus odd(oddTexts());
+  compare("Common texts", common);
+  compare("Odd and invalid texts", odd);
+}
