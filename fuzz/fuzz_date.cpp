@@ -1,10 +1,11 @@
-// Feeds any bytes to the date reader and checks what must hold for every text.
-#include <chrono>
+// Feeds any bytes to the date reader and holds every reader to the reference worked out with the
+// C library.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "date_reference.h"
 #include "datetime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,23 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Date date{};
   const int verdict = getDateFromString(text, &date);
-  if (verdict != -1 && verdict != 0) {
+  const DateReference expected = referenceReading(text);
+  if (date.day != expected.day || date.month != expected.month || date.year != expected.year ||
+      verdict != expected.verdict) {
     std::abort();
   }
-  // The single pass must agree with the readers composed step by step.
-  const Date composed{getDay(text), getMonth(text), getYear(text)};
-  const int composedVerdict = isDateValid(composed) != 0 ? brake_points_check(text) : 0;
-  if (date.day != composed.day || date.month != composed.month || date.year != composed.year ||
-      verdict != composedVerdict) {
+  if (getDay(text) != expected.day || getMonth(text) != expected.month ||
+      getYear(text) != expected.year || brake_points_check(text) != expected.fewSeparators) {
     std::abort();
-  }
-  if (verdict != 0) {
-    const std::chrono::year_month_day calendar{
-        std::chrono::year{date.year}, std::chrono::month{static_cast<unsigned>(date.month)},
-        std::chrono::day{static_cast<unsigned>(date.day)}};
-    if (!calendar.ok() || date.year < 1000 || date.year > 9999) {
-      std::abort();
-    }
   }
   return 0;
 }

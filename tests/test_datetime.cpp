@@ -1,12 +1,27 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "date_reference.h"
 #include "datetime.h"
+
+// Outside the unnamed namespace, beside DateReference, so that GoogleTest finds them.
+bool operator==(const DateReference& a, const DateReference& b) {
+  return a.day == b.day && a.month == b.month && a.year == b.year &&
+         a.fewSeparators == b.fewSeparators && a.verdict == b.verdict;
+}
+
+std::ostream& operator<<(std::ostream& os, const DateReference& r) {
+  return os << "{" << r.day << ", " << r.month << ", " << r.year << "} separators "
+            << r.fewSeparators << " verdict " << r.verdict;
+}
 
 namespace {
 
@@ -168,6 +183,105 @@ TEST(Calendar, AgreesWithChronoOverAWideGrid) {
       }
     }
   }
+}
+
+// Each single reader and the whole reading of text against the reference.
+testing::AssertionResult agreesWithReference(const char* text) {
+  const DateReference expected = referenceReading(text);
+  Date date{-7, -7, -7};
+  const int verdict = getDateFromString(text, &date);
+  const DateReference singles{getDay(text), getMonth(text), getYear(text), brake_points_check(text),
+                              verdict};
+  const DateReference whole{date.day, date.month, date.year, singles.fewSeparators, verdict};
+  if (singles == expected && whole == expected) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << testing::PrintToString(std::string(text)) << ": readers " << singles << ", record "
+         << whole << ", reference " << expected;
+}
+
+// Every byte value but NUL at every place of short texts: a character of each text replaced, or
+// the byte put at its end.
+TEST(DateReference, AgreesWithEveryByteAtEveryPlaceOfShortTexts) {
+  const char* const texts[] = {"24.12.2021", "1.2.2000", "01.1.2000",      "1.01.2000", "29.2.2024",
+                               "1.1.1000",   "1.2.3.4",  "+1. -2.\t+2000", "12",        ""};
+  for (const std::string text : texts) {
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+      for (int byte = 1; byte < 256; ++byte) {
+        std::string changed = text;
+        if (at == text.size()) {
+          changed += static_cast<char>(byte);
+        } else {
+          changed[at] = static_cast<char>(byte);
+        }
+        ASSERT_TRUE(agreesWithReference(exactBuffer(changed).data()));
+      }
+    }
+  }
+}
+
+// Random texts of the pieces that the readers tell apart, and of the bytes just beside them:
+// numbers with leading zeros and beyond int, '.', blanks, signs, '/' and ':' around the digits,
+// the controls around the blanks, ',' and '*' around the signs, and bytes of 0x80 and above.
+TEST(DateReference, AgreesWithRandomTexts) {
+  const std::string neighbours = "/:\b\x0e\x1f\x7f,*#\x80\xa0\xff";
+  const std::string blanks = " \t\n\v\f\r";
+  std::mt19937 random(1224);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same texts every run
+  const auto pick = [&](std::size_t from, std::size_t to) {
+    return std::uniform_int_distribution<std::size_t>(from, to)(random);
+  };
+  for (int i = 0; i < 100000; ++i) {
+    std::string text;
+    for (std::size_t pieces = pick(1, 8); pieces > 0; --pieces) {
+      switch (pick(0, 6)) {
+        case 0:
+        case 1:
+          text += std::string(pick(0, 1) == 0 ? 0 : pick(1, 12), '0') +
+                  std::to_string(pick(0, 1) == 0 ? pick(0, 40) : pick(0, 99999999999));
+          break;
+        case 2:
+        case 3:
+          text += '.';
+          break;
+        case 4:
+          text += blanks[pick(0, blanks.size() - 1)];
+          break;
+        case 5:
+          text += "+-"[pick(0, 1)];
+          break;
+        default:
+          text += neighbours[pick(0, neighbours.size() - 1)];
+          break;
+      }
+    }
+    ASSERT_TRUE(agreesWithReference(exactBuffer(text).data()));
+  }
+}
+
+// Texts of the common shapes, and cut short inside them, with their NUL as the last byte of a
+// buffer: on the heap at every alignment, where the sanitizer pass sees a read past it, and in
+// front of a page that no build may read.
+TEST(DateReference, ReadsNothingPastTheNulOfCommonShapes) {
+  const char* const texts[] = {"1.2.2000", "12.1.2000", "1.12.2000", "12.12.2000", "12.12.200",
+                               "12.12.",   "12.12",     "12.1",      "12.",        "1.",
+                               "12",       "1",         ""};
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  void* area = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(area, MAP_FAILED);
+  char* guard = static_cast<char*>(area) + page;
+  ASSERT_EQ(mprotect(guard, page, PROT_NONE), 0);
+  for (const std::string text : texts) {
+    for (std::size_t offset = 0; offset < 16; ++offset) {
+      std::vector<char> buffer(offset, '7');
+      buffer.insert(buffer.end(), text.c_str(), text.c_str() + text.size() + 1);
+      ASSERT_TRUE(agreesWithReference(buffer.data() + offset)) << "at offset " << offset;
+    }
+    char* beforeGuard = guard - text.size() - 1;
+    std::memcpy(beforeGuard, text.c_str(), text.size() + 1);
+    ASSERT_TRUE(agreesWithReference(beforeGuard)) << "before the guard page";
+  }
+  munmap(area, 2 * page);
 }
 
 }  // namespace
