@@ -1,20 +1,44 @@
 #!/usr/bin/env bash
-# Installs a build into temporary roots, with cmake --install and from its Debian package, and
-# runs the packaged program once through the menu, comparing its whole output.
+# Installs a build into temporary roots, with cmake --install and from its Debian package, checks
+# the package as Debian would (lintian and hardening-check where installed) and runs the packaged
+# program once through the menu in its examples folder, comparing its whole output.
 set -euo pipefail
 build=$1
+release_build=${2:-yes}  # "no" for the sanitizer build, which is not hardened
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 test -x "$work/prefix/bin/scheibenhort"
-test -f "$work/prefix/share/man/man1/scheibenhort.1"
+test -f "$work/prefix/share/man/man1/scheibenhort.1.gz"
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >/dev/null
+cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
 debs=("$work"/package/scheibenhort_*.deb)
-dpkg-deb -x "${debs[0]}" "$work/root"
-test -f "$work/root/usr/share/man/man1/scheibenhort.1"
-dpkg-deb -f "${debs[0]}" Depends | grep -q ncurses-bin
+deb=${debs[0]}
+dpkg-deb -x "$deb" "$work/root"
+doc=$work/root/usr/share/doc/scheibenhort
+grep -q '^License: Expat$' "$doc/copyright"
+gzip -t "$doc/changelog.gz"
+zcat "$doc/changelog.gz" | grep -q '^scheibenhort (1\.0\.0) '
+gzip -t "$work/root/usr/share/man/man1/scheibenhort.1.gz"
+zcat "$work/root/usr/share/man/man1/scheibenhort.1.gz" | grep -q '^\.TH SCHEIBENHORT 1 .* "Scheibenhort 1\.0\.0"'
+cmp "$doc/examples/Logo.txt" "$(dirname "$0")/../Logo.txt"
+# Dependencies come from shlibdeps: the C and C++ libraries, nothing Essential.
+dpkg-deb -f "$deb" Depends | grep -q 'libc6'
+if dpkg-deb -f "$deb" Depends | grep -q ncurses-bin; then
+  exit 1
+fi
+
+if [[ $release_build == yes ]] && command -v lintian >/dev/null; then
+  # Any error, warning or info tag fails the test; overridden tags are not shown.
+  lintian --pedantic --info --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || true
+  if grep -E '^[EWI]: ' "$work/lintian"; then
+    exit 1
+  fi
+fi
+if [[ $release_build == yes ]] && command -v hardening-check >/dev/null; then
+  hardening-check --nocfprotection "$work/root/usr/bin/scheibenhort"
+fi
 
 # A stand-in clear leaves a marker where the screen would be cleared.
 mkdir "$work/run"
@@ -27,14 +51,16 @@ menu() {
   printf '5. Sortieren\n6. Auflisten\n7. Programm beenden\n\nYour choice:\n'
 }
 {
-  printf 'Logo not found\n\n'
+  cat "$doc/examples/Logo.txt"
+  printf '\n\n'
   menu
   printf 'SortCd\n\nBitte Eingabetaste druecken ...'
   menu
 } >"$work/expected"
 
+# Started in the examples folder, the program shows the sample logo from there.
 status=0
-(cd "$work/run" && printf '5\n\n7\n' | PATH="$work/run:$PATH" "$work/root/usr/bin/scheibenhort" >"$work/output") ||
+(cd "$doc/examples" && printf '5\n\n7\n' | PATH="$work/run:$PATH" "$work/root/usr/bin/scheibenhort" >"$work/output") ||
   status=$?
 cmp "$work/expected" "$work/output"
 test "$status" -eq 1

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -174,8 +175,10 @@ TEST(GetMenuDeathTest, EndsTheProcessWithStatusOneAtEndOfInput) {
   const char* const entries[] = {"Eins", "Zwei"};
   EXPECT_EXIT(
       {
-        std::freopen("/dev/null", "r", stdin);
-        std::freopen("/dev/null", "w", stdout);
+        if (std::freopen("/dev/null", "r", stdin) == nullptr ||
+            std::freopen("/dev/null", "w", stdout) == nullptr) {
+          std::_Exit(2);
+        }
         getMenu("Titel", entries, 2);
       },
       testing::ExitedWithCode(1), "");
