@@ -64,32 +64,31 @@ std::string junk() {
   return text;
 }
 
-// One odd or invalid text of the given kind, built around a valid date.
+// One odd or invalid text of the given kind, built around a valid date. Most kinds are a format
+// of their own; the others are made below.
 std::string oddText(int kind, int day, int month, int year) {
+  const char* const formats[] = {nullptr,
+                                 "+%d.+%d.%d",
+                                 "%d. %d. %d",
+                                 "%03d.%04d.%06d",
+                                 "%d.%d.%d99999999",
+                                 "%d.%d.%d um 12 Uhr",
+                                 "%d.%d.%d.12",
+                                 nullptr,
+                                 nullptr,
+                                 "-%d.%d.-%d"};
   switch (kind) {
     case 0:
       return std::string(static_cast<std::size_t>(pick(1, 3)), pick(0, 1) == 1 ? ' ' : '\t') +
              printed("%d.%d.%d", day, month, year);
-    case 1:
-      return printed("+%d.+%d.%d", day, month, year);
-    case 2:
-      return printed("%d. %d. %d", day, month, year);
-    case 3:
-      return printed("%03d.%04d.%06d", day, month, year);
-    case 4:
-      return printed("%d.%d.%d99999999", day, month, year);
-    case 5:
-      return printed("%d.%d.%d um 12 Uhr", day, month, year);
-    case 6:
-      return printed("%d.%d.%d.12", day, month, year);
     case 7:
       return printed(pick(0, 1) == 1 ? "%d.%d" : "%d..%d", day, month, year);
     case 8:
       return printed("%d.%d.%d", day, month, pick(0, 1) == 1 ? year / 10 : year * 10 + 5);
-    case 9:
-      return printed("-%d.%d.-%d", day, month, year);
-    default:
+    case 10:
       return junk();
+    default:
+      return printed(formats[kind], day, month, year);
   }
 }
 
