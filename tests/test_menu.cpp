@@ -145,6 +145,7 @@ TEST(GetMenu, NumbersMoreThanNineEntriesInDecimal) {
     names.push_back("Eintrag " + std::to_string(n));
     screen += std::to_string(n) + ". " + names.back() + "\n";
   }
+  entries.reserve(names.size());
   for (const std::string& name : names) {
     entries.push_back(name.c_str());
   }
