@@ -16,6 +16,11 @@ int truth(bool value) { return value ? kTrue : kFalse; }
 // White space as isspace knows it in the C locale, the only one this program runs in.
 bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// The value of the character if it is a digit; above 9 for any other character.
+unsigned digitValue(char c) { return static_cast<unsigned>(c - '0'); }
+
+bool isDigit(char c) { return digitValue(c) <= 9; }
+
 // A number read from text, and where its digits end: just behind the last, or at the start of
 // the text when there are none.
 struct Number {
@@ -39,8 +44,8 @@ inline Number readNumber(const char* text) {
   // value * 10 far inside 64 bits.
   constexpr long long kCap = -static_cast<long long>(INT_MIN);
   long long value = 0;
-  for (; *p >= '0' && *p <= '9'; ++p) {
-    value = std::min(value * 10 + (*p - '0'), kCap);
+  for (; isDigit(*p); ++p) {
+    value = std::min(value * 10 + digitValue(*p), kCap);
   }
   const char* end = p == digits ? text : p;
   return {static_cast<int>(negative ? -value : std::min(value, kCap - 1)), end};
@@ -92,11 +97,6 @@ constexpr auto kWidthBefore = [] {
 }();
 
 std::size_t widthBefore(char c) { return kWidthBefore[static_cast<unsigned char>(c)]; }
-
-// The value of the character if it is a digit; above 9 for any other character.
-unsigned digitValue(char c) { return static_cast<unsigned>(c - '0'); }
-
-bool isDigit(char c) { return digitValue(c) <= 9; }
 
 // A number of one or two digits that starts at text; width tells which.
 unsigned smallNumber(const char* text, std::size_t width) {
