@@ -86,6 +86,20 @@ ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& b
   return run;
 }
 
+bool readAvailable(int fd, std::string* text) {
+  pollfd ready{fd, POLLIN, 0};
+  if (poll(&ready, 1, 100) <= 0) {
+    return true;
+  }
+  char chunk[256];
+  const ssize_t n = read(fd, chunk, sizeof chunk);
+  if (n <= 0) {
+    return false;
+  }
+  text->append(chunk, static_cast<std::size_t>(n));
+  return true;
+}
+
 namespace {
 
 // Appends what the pipe gives until text ends with suffix, the pipe closes, or the time is up.
@@ -95,16 +109,9 @@ void readUntil(int fd, const std::string& suffix, int milliseconds, std::string*
            text->compare(text->size() - suffix.size(), suffix.size(), suffix) == 0;
   };
   for (int waited = 0; waited < milliseconds && !ends(); waited += 100) {
-    pollfd ready{fd, POLLIN, 0};
-    if (poll(&ready, 1, 100) <= 0) {
-      continue;
-    }
-    char chunk[256];
-    const ssize_t n = read(fd, chunk, sizeof chunk);
-    if (n <= 0) {
+    if (!readAvailable(fd, text)) {
       return;
     }
-    text->append(chunk, static_cast<std::size_t>(n));
   }
 }
 
@@ -141,9 +148,7 @@ PipedRun runThroughPipes(const std::function<int()>& body, const std::string& pr
   }
   close(toChild[1]);
   // With its input closed the child answers end of input and exits, closing the pipe.
-  char chunk[256];
-  for (ssize_t n = 0; (n = read(fromChild[0], chunk, sizeof chunk)) > 0;) {
-    run.afterAnswer.append(chunk, static_cast<std::size_t>(n));
+  while (readAvailable(fromChild[0], &run.afterAnswer)) {
   }
   close(fromChild[0]);
   int status = 0;

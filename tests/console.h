@@ -13,6 +13,9 @@ struct ConsoleRun {
 // Runs body with standard input reading exactly input and standard output captured.
 ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& body);
 
+// Appends what the descriptor gives within 100 ms, if anything; false once it is closed.
+bool readAvailable(int fd, std::string* text);
+
 // What a child process showed on a pipe while it waited for its answer, and what it showed after.
 struct PipedRun {
   std::string beforeAnswer;

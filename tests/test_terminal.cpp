@@ -1,6 +1,5 @@
 // Runs the program in a real pseudo-terminal with the system's own "clear", as a person sees it.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,14 +43,8 @@ class Terminal : public testing::Test {
         matched_ = found + text.size();
         return true;
       }
-      pollfd ready{master_, POLLIN, 0};
-      if (poll(&ready, 1, 100) > 0) {
-        char chunk[256];
-        const ssize_t n = read(master_, chunk, sizeof chunk);
-        if (n <= 0) {
-          return false;
-        }
-        screen_.append(chunk, static_cast<std::size_t>(n));
+      if (!readAvailable(master_, &screen_)) {
+        return false;
       }
     }
     return false;
