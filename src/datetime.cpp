@@ -81,10 +81,12 @@ int numberAfterSeparator(const char* text, int n) {
 
 // isDateValid on the numbers themselves: a record passed by value can be packed into a register
 // through memory, and loading what was just stored stalls. Truth values are -1 or 0, so & combines
-// them without a branch for each. Marked inline, as is readYearOn, because both lie on the path
-// of every common date, where g++ would otherwise leave a call.
+// them without a branch for each. Checkday is false in every month outside 1 to 12, so it answers
+// for CheckMonth too; asked apart, CheckMonth gives g++ an early way out that it takes as a
+// branch. Marked inline, as is readYearOn, because both lie on the path of every common date,
+// where g++ would otherwise leave a call.
 inline int isValid(int day, int month, int year) {
-  return CheckYear(year) & CheckMonth(month) & Checkday(day, month, year);
+  return CheckYear(year) & Checkday(day, month, year);
 }
 
 // The width of a number whose second character is c: 1 when that is the '.' behind it, else 2.
