@@ -188,7 +188,9 @@ int Checkday(int day, int month, int year) {
   // would cost more than the look-up.
   static constexpr int kLastDay[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const int lastDay = kLastDay[CheckMonth(month) & month];
-  return truth(day >= 1 && day <= lastDay);
+  // Counted from 1 as unsigned, day 0 and every negative day lie above any last day, so that one
+  // comparison stands for both ends of the month; it is quicker on every date than two.
+  return truth(static_cast<unsigned>(day) - 1 < static_cast<unsigned>(lastDay));
 }
 
 int isDateValid(Date date) { return isValid(date.day, date.month, date.year); }
