@@ -145,7 +145,8 @@ inline int readYearOn(const char* text, Date* date) {
   }
   const Number year = readNumber(text);
   date->year = year.value;
-  if (isValid(date->day, date->month, year.value) == 0) {
+  // Years outside 1000 to 9999 are common among such texts, and for them the day needs no look.
+  if (CheckYear(year.value) == 0 || Checkday(date->day, date->month, year.value) == 0) {
     return kFalse;
   }
   return truth(nextSeparator(year.end) == nullptr);
