@@ -273,8 +273,7 @@ TEST(DateReference, ReadsNothingPastTheNulOfCommonShapes) {
   ASSERT_EQ(mprotect(guard, page, PROT_NONE), 0);
   for (const std::string text : texts) {
     for (std::size_t offset = 0; offset < 16; ++offset) {
-      std::vector<char> buffer(offset, '7');
-      buffer.insert(buffer.end(), text.c_str(), text.c_str() + text.size() + 1);
+      const std::vector<char> buffer = exactBuffer(std::string(offset, '7') + text);
       ASSERT_TRUE(agreesWithReference(buffer.data() + offset)) << "at offset " << offset;
     }
     char* beforeGuard = guard - text.size() - 1;
