@@ -10,6 +10,13 @@
 
 #include "console.h"
 
+void execProgram() {
+  const char* const command[] = {SCHEIBENHORT_COMMAND, nullptr};
+  // execvp takes the words as non-const only for C's sake; it does not change them.
+  execvp(command[0], const_cast<char* const*>(command));
+  _exit(127);
+}
+
 ProgramRun runProgram(const std::string& typed, const std::optional<std::string>& logo) {
   const std::string dir = makeTempDir();
   writeStandInClear(dir);
@@ -27,8 +34,7 @@ ProgramRun runProgram(const std::string& typed, const std::optional<std::string>
         chdir(dir.c_str()) != 0 || setenv("PATH", path.c_str(), 1) != 0) {
       _exit(127);
     }
-    execl(SCHEIBENHORT_EXE, SCHEIBENHORT_EXE, static_cast<char*>(nullptr));
-    _exit(127);
+    execProgram();
   }
   int status = 0;
   rusage usage{};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console.h"
+#include "program.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ class Terminal : public testing::Test {
       if (chdir(dir_.c_str()) != 0 || setenv("TERM", "xterm", 1) != 0) {
         _exit(127);
       }
-      execl(SCHEIBENHORT_EXE, SCHEIBENHORT_EXE, static_cast<char*>(nullptr));
-      _exit(127);
+      execProgram();
     }
   }
 
