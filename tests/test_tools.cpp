@@ -2,11 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "tools.h"
@@ -55,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // A tab, below the newline, ends neither the answer
                     // nor the discarded rest of its line.
                     YesNoCase{"j\tx\nrest\n", 1, 1, "rest\n"}, YesNoCase{"\tj\nn\n", 0, 2, ""}));
+
+// The prompt is printed as it is, whatever its length and whatever characters it holds.
+TEST(AskYesOrNoPrompt, IsPrintedUnchanged) {
+  for (const char* prompt : {"", "j/n? ", "(j/n) ", "100% sicher? %s %d ", kQuestion.c_str()}) {
+    const ConsoleRun run = runAtConsole("j\n", [&] { EXPECT_EQ(askYesOrNo(prompt), 1); });
+    EXPECT_EQ(run.output, prompt);
+  }
+}
 
 // Driven through pipes, standard output is fully buffered: the question must still be readable
 // before the answer is read.
@@ -180,6 +191,71 @@ TEST_F(PrintLogo, ClosesTheFile) {
   printed();
   EXPECT_EQ(openDescriptors(), before) << "after a read error";
 }
+
+}  // namespace
+
+// The unit tests are linked with --wrap=clock, so every call of clock() arrives here. A test may
+// script what the clock reads; without a script it reads the real one.
+namespace {
+
+std::vector<std::clock_t> scriptedReadings;
+std::size_t clockCalls = 0;
+
+}  // namespace
+
+// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
+extern "C" std::clock_t __real_clock();
+
+extern "C" std::clock_t __wrap_clock() {
+  if (scriptedReadings.empty()) {
+    return __real_clock();
+  }
+  ++clockCalls;
+  // Past its end the script repeats its last reading for a while, as a clock stuck in failure
+  // would, and then jumps far ahead, so that even a pause that never stops on failure ends.
+  const std::size_t last = scriptedReadings.size() - 1;
+  if (clockCalls - 1 < last + 100) {
+    return scriptedReadings[std::min(clockCalls - 1, last)];
+  }
+  return std::numeric_limits<std::clock_t>::max();
+}
+// NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
+
+namespace {
+
+struct ClockCase {
+  const char* name;
+  std::vector<std::clock_t> readings;
+  std::size_t reads;  // how often the pause reads the clock before it returns
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+
+class DelayWithScriptedClock : public testing::TestWithParam<ClockCase> {
+ protected:
+  void SetUp() override {
+    scriptedReadings = GetParam().readings;
+    clockCalls = 0;
+  }
+  void TearDown() override { scriptedReadings.clear(); }
+};
+
+TEST_P(DelayWithScriptedClock, ReadsTheClockUntilItIsDoneOrFails) {
+  delay(3);
+  EXPECT_EQ(clockCalls, GetParam().reads);
+}
+
+constexpr std::clock_t kFailed = static_cast<std::clock_t>(-1);
+constexpr std::clock_t kThreeSeconds = 3 * CLOCKS_PER_SEC;
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, DelayWithScriptedClock,
+    testing::Values(
+        ClockCase{"FailsAtTheFirstReading", {kFailed}, 1},
+        ClockCase{"FailsDuringTheWait", {0, 1000, kFailed}, 3},
+        ClockCase{"EndsWhenThreeSecondsHavePassed", {0, kThreeSeconds - 1, kThreeSeconds}, 3},
+        ClockCase{"CountsFromTheFirstReading", {500, kThreeSeconds, kThreeSeconds + 500}, 3}),
+    [](const testing::TestParamInfo<ClockCase>& row) { return std::string(row.param.name); });
 
 TEST(Delay, BusiesTheProcessorForTheGivenSeconds) {
   for (const int seconds : {0, -3, 1}) {
