@@ -231,6 +231,10 @@ TEST(DateReference, AgreesWithRandomTexts) {
   const auto pick = [&](std::size_t from, std::size_t to) {
     return std::uniform_int_distribution<std::size_t>(from, to)(random);
   };
+  // In 64 bits even where std::size_t has 32, so that numbers beyond int are drawn there too.
+  const auto number = [&](std::uint64_t to) {
+    return std::uniform_int_distribution<std::uint64_t>(0, to)(random);
+  };
   for (int i = 0; i < 100000; ++i) {
     std::string text;
     for (std::size_t pieces = pick(1, 8); pieces > 0; --pieces) {
@@ -238,7 +242,7 @@ TEST(DateReference, AgreesWithRandomTexts) {
         case 0:
         case 1:
           text += std::string(pick(0, 1) == 0 ? 0 : pick(1, 12), '0') +
-                  std::to_string(pick(0, 1) == 0 ? pick(0, 40) : pick(0, 99999999999));
+                  std::to_string(pick(0, 1) == 0 ? number(40) : number(99999999999));
           break;
         case 2:
         case 3:
