@@ -5,12 +5,18 @@
 set -euo pipefail
 build=$1
 release_build=${2:-yes}  # "no" for the sanitizer build, which is not hardened
+emulator=("${@:3}")      # what starts a program of a cross build, if anything
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 test -x "$work/prefix/bin/scheibenhort"
-test -f "$work/prefix/share/man/man1/scheibenhort.1.gz"
+# The manual page names the folders of this install, not those of another prefix.
+zcat "$work/prefix/share/man/man1/scheibenhort.1.gz" >"$work/page"
+grep -qF "$work/prefix/share/doc/scheibenhort/examples" "$work/page"
+if grep -F /share/doc/ "$work/page" | grep -vqF "$work/prefix/share/doc/"; then
+  exit 1
+fi
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
 debs=("$work"/package/scheibenhort_*.deb)
@@ -19,9 +25,13 @@ dpkg-deb -x "$deb" "$work/root"
 doc=$work/root/usr/share/doc/scheibenhort
 grep -q '^License: Expat$' "$doc/copyright"
 gzip -t "$doc/changelog.gz"
-zcat "$doc/changelog.gz" | grep -q '^scheibenhort (1\.0\.0) '
-gzip -t "$work/root/usr/share/man/man1/scheibenhort.1.gz"
-zcat "$work/root/usr/share/man/man1/scheibenhort.1.gz" | grep -q '^\.TH SCHEIBENHORT 1 .* "Scheibenhort 1\.0\.0"'
+# The package's version is the changelog's latest and the manual page's.
+version=$(dpkg-deb -f "$deb" Version)
+zcat "$doc/changelog.gz" | head -1 | grep -qF "scheibenhort ($version) "
+page=$work/root/usr/share/man/man1/scheibenhort.1.gz
+gzip -t "$page"
+zcat "$page" | grep -qF " \"Scheibenhort $version\" "
+zcat "$page" | grep -qF '/usr/share/doc/scheibenhort/examples'
 cmp "$doc/examples/Logo.txt" "$(dirname "$0")/../Logo.txt"
 # Dependencies come from shlibdeps: the C and C++ libraries, nothing Essential.
 dpkg-deb -f "$deb" Depends | grep -q 'libc6'
@@ -30,9 +40,11 @@ if dpkg-deb -f "$deb" Depends | grep -q ncurses-bin; then
 fi
 
 if [[ $release_build == yes ]] && command -v lintian >/dev/null; then
-  # Any error, warning or info tag fails the test; overridden tags are not shown.
-  lintian --pedantic --info --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || true
-  if grep -E '^[EWI]: ' "$work/lintian"; then
+  # A tag of any level, pedantic and experimental ones included, fails the test; overridden
+  # tags are not shown.
+  lintian --pedantic --display-info --display-experimental --tag-display-limit 0 "$deb" \
+    >"$work/lintian" 2>&1 || true
+  if grep -E '^[A-MP-Z]: ' "$work/lintian"; then
     exit 1
   fi
 fi
@@ -60,7 +72,7 @@ menu() {
 
 # Started in the examples folder, the program shows the sample logo from there.
 status=0
-(cd "$doc/examples" && printf '5\n\n7\n' | PATH="$work/run:$PATH" "$work/root/usr/bin/scheibenhort" >"$work/output") ||
+(cd "$doc/examples" && printf '5\n\n7\n' | PATH="$work/run:$PATH" "${emulator[@]}" "$work/root/usr/bin/scheibenhort" >"$work/output") ||
   status=$?
 cmp "$work/expected" "$work/output"
 test "$status" -eq 1
