@@ -72,7 +72,8 @@ menu() {
 
 # Started in the examples folder, the program shows the sample logo from there.
 status=0
-(cd "$doc/examples" && printf '5\n\n7\n' | PATH="$work/run:$PATH" "${emulator[@]}" "$work/root/usr/bin/scheibenhort" >"$work/output") ||
+(cd "$doc/examples" && printf '5\n\n7\n' |
+  PATH="$work/run:$PATH" "${emulator[@]}" "$work/root/usr/bin/scheibenhort" >"$work/output") ||
   status=$?
 cmp "$work/expected" "$work/output"
 test "$status" -eq 1
