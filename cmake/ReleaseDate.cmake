@@ -47,20 +47,17 @@ function(scheibenhort_changelog_epoch changelog out_var)
   set(${out_var} ${epoch} PARENT_SCOPE)
 endfunction()
 
+# string(TIMESTAMP) formats the time that SOURCE_DATE_EPOCH gives; without one in the environment,
+# the changelog's time is put there while the date is formatted.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(SCHEIBENHORT_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
   if(NOT SCHEIBENHORT_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is '$ENV{SOURCE_DATE_EPOCH}', not a number of seconds")
   endif()
+  string(TIMESTAMP SCHEIBENHORT_RELEASE_DATE "%Y-%m-%d" UTC)
 else()
   scheibenhort_changelog_epoch(${PROJECT_SOURCE_DIR}/packaging/changelog
     SCHEIBENHORT_SOURCE_DATE_EPOCH)
-endif()
-
-# string(TIMESTAMP) formats the time that SOURCE_DATE_EPOCH gives, where it is set.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  string(TIMESTAMP SCHEIBENHORT_RELEASE_DATE "%Y-%m-%d" UTC)
-else()
   set(ENV{SOURCE_DATE_EPOCH} ${SCHEIBENHORT_SOURCE_DATE_EPOCH})
   string(TIMESTAMP SCHEIBENHORT_RELEASE_DATE "%Y-%m-%d" UTC)
   unset(ENV{SOURCE_DATE_EPOCH})
