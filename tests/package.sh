@@ -11,12 +11,15 @@ trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 test -x "$work/prefix/bin/scheibenhort"
-# The manual page names the folders of this install, not those of another prefix.
-zcat "$work/prefix/share/man/man1/scheibenhort.1.gz" >"$work/page"
-grep -qF "$work/prefix/share/doc/scheibenhort/examples" "$work/page"
-if grep -F /share/doc/ "$work/page" | grep -vqF "$work/prefix/share/doc/"; then
-  exit 1
-fi
+# The manual pages, English and German, name the folders of this install, not those of another
+# prefix.
+for page in "$work"/prefix/share/man/{,de/}man1/scheibenhort.1.gz; do
+  zcat "$page" >"$work/page"
+  grep -qF "$work/prefix/share/doc/scheibenhort/examples" "$work/page"
+  if grep -F /share/doc/ "$work/page" | grep -vqF "$work/prefix/share/doc/"; then
+    exit 1
+  fi
+done
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
 debs=("$work"/package/scheibenhort_*.deb)
@@ -28,10 +31,19 @@ gzip -t "$doc/changelog.gz"
 # The package's version is the changelog's latest and the manual page's.
 version=$(dpkg-deb -f "$deb" Version)
 zcat "$doc/changelog.gz" | head -1 | grep -qF "scheibenhort ($version) "
-page=$work/root/usr/share/man/man1/scheibenhort.1.gz
-gzip -t "$page"
-zcat "$page" | grep -qF " \"Scheibenhort $version\" "
-zcat "$page" | grep -qF '/usr/share/doc/scheibenhort/examples'
+manual=$work/root/usr/share/man
+for page in "$manual"/{,de/}man1/scheibenhort.1.gz; do
+  gzip -t "$page"
+  zcat "$page" | grep -qF " \"Scheibenhort $version\" "
+  zcat "$page" | grep -qF '/usr/share/doc/scheibenhort/examples'
+done
+# man picks the reader's language from the package's pages by itself: German for -L de, and the
+# English page for any other language.
+if command -v man >/dev/null; then
+  MANPATH=$manual man -L de scheibenhort | grep '^BEZEICHNUNG$' >/dev/null
+  MANPATH=$manual LANG=C LC_ALL=C man scheibenhort | grep '^NAME$' >/dev/null
+  MANPATH=$manual LC_ALL=C man -L fr scheibenhort | grep '^NAME$' >/dev/null
+fi
 cmp "$doc/examples/Logo.txt" "$(dirname "$0")/../Logo.txt"
 # Dependencies come from shlibdeps: the C and C++ libraries, nothing Essential.
 dpkg-deb -f "$deb" Depends | grep -q 'libc6'
