@@ -6,6 +6,8 @@
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_SCHEIBENHORT_SOURCE_DATE_EPOCH}")
 endif()
+# A zip keeps each member's time as a local time, so it is packed in UTC wherever it is packed.
+set(ENV{TZ} UTC)
 
 # A cross build names its package's architecture; dpkg-shlibdeps then looks up the libraries of
 # that architecture instead of the build machine's.

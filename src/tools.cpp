@@ -4,13 +4,20 @@
 #include <cstdlib>
 #include <ctime>
 
+// Windows has no "clear": its command processor clears the screen with its own "cls".
+#ifdef _WIN32
+constexpr const char* kClearCommand = "cls";
+#else
+constexpr const char* kClearCommand = "clear";
+#endif
+
 void clearScreen() {
   // Whatever is still buffered belongs before the clearing, not after it.
   std::fflush(stdout);
-  // A missing or failing "clear" only leaves the old screen standing. The command line is fixed:
+  // A missing or failing command only leaves the old screen standing. The command line is fixed:
   // nothing from outside reaches the command processor.
   // NOLINTNEXTLINE(cert-env33-c)
-  [[maybe_unused]] const int status = std::system("clear");
+  [[maybe_unused]] const int status = std::system(kClearCommand);
 }
 
 void discardLine(std::FILE* in) {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-// Clears the terminal by running the system's "clear" command.
+// Clears the terminal with the system's own command: "clear", or "cls" on Windows.
 void clearScreen();
 
 // Discards the rest of the current line of standard input, its newline included.

@@ -44,7 +44,8 @@ std::string readFile(const std::string& path);
 // Everything the stream still holds, read to its end.
 std::string readRest(std::FILE* in);
 
-// Writes a "clear" into folder that prints kClearMarker in place of clearing the terminal.
+// Writes a "clear" into folder that prints kClearMarker in place of clearing the terminal, where
+// the system lets one stand in; on Windows it says that the test cannot see the screen cleared.
 void writeStandInClear(const std::string& folder);
 
 // The PATH the tests were started with ("" when there is none).
@@ -63,5 +64,44 @@ class StandInClearOnPath {
   std::string savedPath_;
 };
 
-// What the stand-in "clear" prints.
-inline const std::string kClearMarker = "[clear]\n";
+// What the stand-in "clear" prints: a marker, or nothing on Windows, where "cls" is built into the
+// command processor and no stand-in can take its place.
+std::string clearMarker();
+inline const std::string kClearMarker = clearMarker();
+
+// Appends what the descriptor gives until text ends with suffix, it closes, or the time is up.
+void readUntil(int fd, const std::string& suffix, int milliseconds, std::string* text);
+
+// A stream that reads exactly text, byte for byte.
+std::FILE* openReading(const std::string& text);
+
+// The name of the device that reads as empty and swallows what is written.
+extern const char* const kNullDevice;
+
+// What printLogo prints where Logo.txt is a folder: POSIX opens it and fails at the first read;
+// Windows cannot open it.
+extern const char* const kPrintedForLogoFolder;
+
+// What reading a file in text mode gives of its bytes: the bytes themselves on POSIX systems; on
+// Windows each CR before a LF is dropped and the text ends at a Ctrl-Z.
+std::string readAsText(const std::string& bytes);
+
+// The text as a console program prints it in text mode, with the platform's line ends: "\r\n" on
+// Windows, "\n" elsewhere.
+std::string withLineEnds(const std::string& text);
+
+// Memory that ends where a page begins that no read may touch, so that a read past it faults.
+class GuardedMemory {
+ public:
+  GuardedMemory();
+  ~GuardedMemory();
+  GuardedMemory(const GuardedMemory&) = delete;
+  GuardedMemory& operator=(const GuardedMemory&) = delete;
+
+  // The first byte that may not be read; the page in front of it may be written.
+  char* end() const { return end_; }
+
+ private:
+  void* area_ = nullptr;
+  char* end_ = nullptr;
+};

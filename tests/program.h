@@ -6,14 +6,21 @@
 // How one run of the built program ended.
 struct ProgramRun {
   std::string output;
-  int exitStatus = -1;          // -1 when it did not exit normally
-  double processorSeconds = 0;  // user and system time the run consumed
+  int exitStatus = -1;  // -1 when it did not exit normally
+  // How long the run took on the clock that the start-up pause counts: the processor time it
+  // consumed on POSIX systems, and the wall time from its start to its exit on Windows, whose
+  // clock() counts wall time.
+  double pauseClockSeconds = 0;
 };
 
 // Replaces this process with the built program, started through the build's emulator where it has
-// one; exits with 127 when it cannot be started.
+// one; exits with 127 when it cannot be started. POSIX systems only.
 [[noreturn]] void execProgram();
 
 // Runs the program in a fresh folder, holding logo as its Logo.txt when given, with typed as its
-// whole standard input and a stand-in "clear" first on PATH.
+// whole standard input and a stand-in "clear" first on PATH where the system lets one stand in.
 ProgramRun runProgram(const std::string& typed, const std::optional<std::string>& logo);
+
+// Runs the program in folder with its file "input" as standard input and "output" as standard
+// output, and the folder first on PATH; fills in all but the output.
+ProgramRun runInFolder(const std::string& folder);

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <climits>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "date_reference.h"
 #include "datetime.h"
 
@@ -270,11 +269,9 @@ TEST(DateReference, ReadsNothingPastTheNulOfCommonShapes) {
   const char* const texts[] = {"1.2.2000", "12.1.2000", "1.12.2000", "12.12.2000", "12.12.200",
                                "12.12.",   "12.12",     "12.1",      "12.",        "1.",
                                "12",       "1",         ""};
-  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  void* area = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  ASSERT_NE(area, MAP_FAILED);
-  char* guard = static_cast<char*>(area) + page;
-  ASSERT_EQ(mprotect(guard, page, PROT_NONE), 0);
+  const GuardedMemory memory;
+  char* guard = memory.end();
+  ASSERT_NE(guard, nullptr);
   for (const std::string text : texts) {
     for (std::size_t offset = 0; offset < 16; ++offset) {
       const std::vector<char> buffer = exactBuffer(std::string(offset, '7') + text);
@@ -284,7 +281,6 @@ TEST(DateReference, ReadsNothingPastTheNulOfCommonShapes) {
     std::memcpy(beforeGuard, text.c_str(), text.size() + 1);
     ASSERT_TRUE(agreesWithReference(beforeGuard)) << "before the guard page";
   }
-  munmap(area, 2 * page);
 }
 
 }  // namespace

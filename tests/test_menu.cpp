@@ -25,9 +25,10 @@ struct Answer {
   std::string unread;
 };
 
-// Reads from a memory stream so that what the reading left behind can be checked exactly.
-Answer answer(std::string typed, std::uint16_t count) {
-  std::FILE* in = fmemopen(typed.data(), typed.size(), "r");
+// Reads from a stream of exactly the typed bytes, so that what the reading left behind can be
+// checked exactly.
+Answer answer(const std::string& typed, std::uint16_t count) {
+  std::FILE* in = openReading(typed);
   EXPECT_NE(in, nullptr);
   if (in == nullptr) {
     return {EOF, typed};
@@ -176,8 +177,8 @@ TEST(GetMenuDeathTest, EndsTheProcessWithStatusOneAtEndOfInput) {
   const char* const entries[] = {"Eins", "Zwei"};
   EXPECT_EXIT(
       {
-        if (std::freopen("/dev/null", "r", stdin) == nullptr ||
-            std::freopen("/dev/null", "w", stdout) == nullptr) {
+        if (std::freopen(kNullDevice, "r", stdin) == nullptr ||
+            std::freopen(kNullDevice, "w", stdout) == nullptr) {
           std::_Exit(2);
         }
         getMenu("Titel", entries, 2);

@@ -38,14 +38,15 @@ std::string menus(int n) {
 TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
   const ProgramRun run =
       runProgram("1\n\n2\ntyped before Enter\n3\n\n4\n\n5\n\n6\n\n7\n", std::nullopt);
-  EXPECT_EQ(run.output, kNoLogo + kMenu + action("CreateCD") + kMenu + action("editCd") + kMenu +
-                            action("deleteCd") + kMenu + action("SearchSong") + kMenu +
-                            action("SortCd") + kMenu + action("ListCd") + kMenu);
+  EXPECT_EQ(run.output,
+            withLineEnds(kNoLogo + kMenu + action("CreateCD") + kMenu + action("editCd") + kMenu +
+                         action("deleteCd") + kMenu + action("SearchSong") + kMenu +
+                         action("SortCd") + kMenu + action("ListCd") + kMenu));
   EXPECT_EQ(run.exitStatus, 1);
-  // The start-up pause busies the processor for three seconds, and not much longer: processor
-  // time does not grow with the machine's load.
-  EXPECT_GE(run.processorSeconds, 3.0);
-  EXPECT_LT(run.processorSeconds, 3.5);
+  // The start-up pause lasts three seconds on its clock, and not much longer: processor time does
+  // not grow with the machine's load.
+  EXPECT_GE(run.pauseClockSeconds, 3.0);
+  EXPECT_LT(run.pauseClockSeconds, 3.5);
 }
 
 TEST(Program, ShowsTheSampleLogoAndRedrawsTheMenuOnInvalidAnswers) {
@@ -53,14 +54,14 @@ TEST(Program, ShowsTheSampleLogoAndRedrawsTheMenuOnInvalidAnswers) {
   ASSERT_FALSE(logo.empty());
   const ProgramRun run =
       runProgram("abc\n0\n8\n-1\n010\n09\n4294967297\n2\n\nabc\n\n   \n 0x7\n", logo);
-  EXPECT_EQ(run.output, logo + "\n\n" + menus(8) + action("editCd") + menus(2));
+  EXPECT_EQ(run.output, withLineEnds(logo + "\n\n" + menus(8) + action("editCd") + menus(2)));
   EXPECT_EQ(run.exitStatus, 1);
 }
 
 TEST(Program, AcceptsSignsBlanksAndOctal) {
   const ProgramRun run = runProgram("+4\n\n   5\n\n07\n", "S\n");
-  EXPECT_EQ(run.output,
-            "S\n\n\n" + kMenu + action("SearchSong") + kMenu + action("SortCd") + kMenu);
+  EXPECT_EQ(run.output, withLineEnds("S\n\n\n" + kMenu + action("SearchSong") + kMenu +
+                                     action("SortCd") + kMenu));
   EXPECT_EQ(run.exitStatus, 1);
 }
 
@@ -77,7 +78,7 @@ class EndOfInput : public testing::TestWithParam<EndCase> {};
 // Each prompt gives up at end of input; the program then ends as on "Programm beenden".
 TEST_P(EndOfInput, EndsTheProgramWithStatusOne) {
   const ProgramRun run = runProgram(GetParam().typed, std::nullopt);
-  EXPECT_EQ(run.output, kNoLogo + GetParam().printed);
+  EXPECT_EQ(run.output, withLineEnds(kNoLogo + GetParam().printed));
   EXPECT_EQ(run.exitStatus, 1);
 }
 

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -135,10 +133,10 @@ class PrintLogo : public testing::Test {
  protected:
   void SetUp() override {
     dir_ = makeTempDir();
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    std::filesystem::current_path(dir_);
   }
   void TearDown() override {
-    ASSERT_EQ(chdir("/"), 0);
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
     removeTree(dir_);
   }
   static std::string printed() {
@@ -150,10 +148,11 @@ class PrintLogo : public testing::Test {
 
 TEST_F(PrintLogo, SaysSoWhenTheFileIsMissing) { EXPECT_EQ(printed(), "Logo not found\n\n"); }
 
-// A folder opens for reading but fails at the first read.
+// On POSIX systems a folder opens for reading but fails at the first read, which ends the logo
+// quietly; Windows does not open it.
 TEST_F(PrintLogo, EndsQuietlyOnAReadError) {
-  ASSERT_EQ(mkdir("Logo.txt", 0755), 0);
-  EXPECT_EQ(printed(), "\n\n");
+  ASSERT_TRUE(std::filesystem::create_directory("Logo.txt"));
+  EXPECT_EQ(printed(), kPrintedForLogoFolder);
 }
 
 TEST_F(PrintLogo, PrintsEveryByteThenTwoNewlines) {
@@ -171,25 +170,33 @@ TEST_F(PrintLogo, PrintsEveryByteThenTwoNewlines) {
   };
   for (const std::string& content : contents) {
     writeFile("Logo.txt", content);
-    EXPECT_EQ(printed(), content + "\n\n") << "logo: " << content;
+    EXPECT_EQ(printed(), readAsText(content) + "\n\n") << "logo: " << content;
   }
 }
 
-// How many descriptors the process holds open: printLogo must leave the count as it found it.
-std::size_t openDescriptors() {
-  const std::filesystem::directory_iterator fds("/proc/self/fd");
-  return static_cast<std::size_t>(std::distance(begin(fds), end(fds)));
+// The descriptor that a file opened now gets: the lowest free one, so that a file left open by
+// printLogo moves it.
+int nextDescriptor() {
+  writeFile("probe", "");
+  std::FILE* probe = std::fopen("probe", "r");
+  EXPECT_NE(probe, nullptr);
+  if (probe == nullptr) {
+    return -1;
+  }
+  const int descriptor = fileno(probe);
+  std::fclose(probe);
+  return descriptor;
 }
 
 TEST_F(PrintLogo, ClosesTheFile) {
   writeFile("Logo.txt", "logo\n");
-  const std::size_t before = openDescriptors();
+  const int before = nextDescriptor();
   printed();
-  EXPECT_EQ(openDescriptors(), before) << "after printing the logo";
+  EXPECT_EQ(nextDescriptor(), before) << "after printing the logo";
   removeTree("Logo.txt");
-  ASSERT_EQ(mkdir("Logo.txt", 0755), 0);
+  ASSERT_TRUE(std::filesystem::create_directory("Logo.txt"));
   printed();
-  EXPECT_EQ(openDescriptors(), before) << "after a read error";
+  EXPECT_EQ(nextDescriptor(), before) << "after a read error";
 }
 
 }  // namespace

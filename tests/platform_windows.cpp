@@ -1,0 +1,261 @@
+// The test helpers' pieces that Windows does its own way: processes, pipes, descriptors, folders
+// and memory protection.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <io.h>
+#include <process.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "console.h"
+#include "program.h"
+
+const char* const kNullDevice = "NUL";
+const char* const kPrintedForLogoFolder = "Logo not found\n\n";
+
+std::string clearMarker() { return ""; }
+
+std::string readAsText(const std::string& bytes) {
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\x1a'; ++i) {
+    if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) {
+      text += bytes[i];
+    }
+  }
+  return text;
+}
+
+std::string withLineEnds(const std::string& text) {
+  std::string printed;
+  for (const char c : text) {
+    printed += c == '\n' ? "\r\n" : std::string(1, c);
+  }
+  return printed;
+}
+
+namespace {
+
+// A name in the system's temporary folder that no other run of the tests picks.
+std::filesystem::path uniqueTempName() {
+  static std::mt19937 random(std::random_device{}());
+  return std::filesystem::temp_directory_path() /
+         ("scheibenhort-" + std::to_string(_getpid()) + "-" + std::to_string(random()));
+}
+
+}  // namespace
+
+std::string makeTempDir() {
+  for (;;) {
+    const std::filesystem::path dir = uniqueTempName();
+    if (std::filesystem::create_directory(dir)) {
+      return dir.string();
+    }
+  }
+}
+
+namespace {
+
+// Said once a run: "cls" is the command processor's own, so neither PATH nor a file of the
+// test's can stand in for it.
+void sayTheClearIsNotSeen() {
+  static const bool said = [] {
+    std::printf(
+        "note: \"cls\" is built into the command processor; the tests cannot see the "
+        "screen cleared and hold the rest of what is printed exactly\n");
+    return true;
+  }();
+  static_cast<void>(said);
+}
+
+}  // namespace
+
+void writeStandInClear(const std::string& /*folder*/) { sayTheClearIsNotSeen(); }
+
+StandInClearOnPath::StandInClearOnPath() { sayTheClearIsNotSeen(); }
+
+StandInClearOnPath::~StandInClearOnPath() = default;
+
+std::FILE* openReading(const std::string& text) {
+  // "D" deletes the file once it is closed.
+  std::FILE* stream = std::fopen(uniqueTempName().string().c_str(), "w+bD");
+  if (stream != nullptr) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::rewind(stream);
+  }
+  return stream;
+}
+
+ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& body) {
+  const std::string dir = makeTempDir();
+  const std::string inPath = dir + "/input";
+  const std::string outPath = dir + "/output";
+  writeFile(inPath, input);
+  // freopen gives stdin a clean buffer, so nothing of an earlier run's input lingers. It reads in
+  // text mode, as a console program's standard input does.
+  EXPECT_NE(std::freopen(inPath.c_str(), "r", stdin), nullptr);
+
+  // The output is taken as the bytes the code wrote, before any line end is translated.
+  std::fflush(stdout);
+  const int savedOut = _dup(1);
+  const int outFd = _open(outPath.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, 0600);
+  _dup2(outFd, 1);
+  _close(outFd);
+  body();
+  std::fflush(stdout);
+  _dup2(savedOut, 1);
+  _close(savedOut);
+
+  ConsoleRun run{readFile(outPath), readRest(stdin)};
+  // Windows removes no file that is still open.
+  EXPECT_NE(std::freopen(kNullDevice, "r", stdin), nullptr);
+  removeTree(dir);
+  return run;
+}
+
+bool readAvailable(int fd, std::string* text) {
+  const auto pipe = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  for (int waited = 0; waited < 100; waited += 10) {
+    DWORD available = 0;
+    if (PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) == 0) {
+      return false;  // closed at the other end
+    }
+    if (available > 0) {
+      char chunk[256];
+      const int n =
+          _read(fd, chunk, static_cast<unsigned>(std::min<DWORD>(available, sizeof chunk)));
+      if (n <= 0) {
+        return false;
+      }
+      text->append(chunk, static_cast<std::size_t>(n));
+      return true;
+    }
+    Sleep(10);
+  }
+  return true;
+}
+
+// Without fork, body runs here on this thread with standard input and output on the pipes, while
+// a second thread plays the other program.
+PipedRun runThroughPipes(const std::function<int()>& body, const std::string& prompt,
+                         const std::string& answer) {
+  int toBody[2] = {-1, -1};
+  int fromBody[2] = {-1, -1};
+  PipedRun run;
+  if (_pipe(toBody, 4096, _O_BINARY) != 0 || _pipe(fromBody, 65536, _O_BINARY) != 0) {
+    ADD_FAILURE() << "pipe failed";
+    return run;
+  }
+  std::fflush(stdout);
+  const int savedIn = _dup(0);
+  const int savedOut = _dup(1);
+  _dup2(toBody[0], 0);
+  _dup2(fromBody[1], 1);
+  _close(toBody[0]);
+  _close(fromBody[1]);
+  // An earlier test may have read standard input to its end; this one starts afresh.
+  std::clearerr(stdin);
+
+  std::thread otherProgram([&] {
+    readUntil(fromBody[0], prompt, 10000, &run.beforeAnswer);
+    if (_write(toBody[1], answer.data(), static_cast<unsigned>(answer.size())) !=
+        static_cast<int>(answer.size())) {
+      ADD_FAILURE() << "could not send the answer";
+    }
+    _close(toBody[1]);
+    // Once body is done and standard output is back, the pipe closes.
+    while (readAvailable(fromBody[0], &run.afterAnswer)) {
+    }
+  });
+  run.exitStatus = body();
+  std::fflush(stdout);
+  _dup2(savedOut, 1);
+  _close(savedOut);
+  if (savedIn >= 0) {
+    _dup2(savedIn, 0);
+    _close(savedIn);
+  }
+  otherProgram.join();
+  _close(fromBody[0]);
+  std::clearerr(stdin);
+  return run;
+}
+
+GuardedMemory::GuardedMemory() {
+  SYSTEM_INFO system{};
+  GetSystemInfo(&system);
+  const std::size_t page = system.dwPageSize;
+  area_ = VirtualAlloc(nullptr, 2 * page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (area_ == nullptr) {
+    ADD_FAILURE() << "VirtualAlloc failed";
+    return;
+  }
+  end_ = static_cast<char*>(area_) + page;
+  DWORD before = 0;
+  if (VirtualProtect(end_, page, PAGE_NOACCESS, &before) == 0) {
+    ADD_FAILURE() << "VirtualProtect failed";
+  }
+}
+
+GuardedMemory::~GuardedMemory() {
+  if (area_ != nullptr) {
+    VirtualFree(area_, 0, MEM_RELEASE);
+  }
+}
+
+namespace {
+
+// An inheritable handle of the file, for the program's standard input or output.
+HANDLE inheritable(const std::string& path, DWORD access, DWORD creation) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  return CreateFileA(path.c_str(), access, FILE_SHARE_READ, &inherit, creation,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+double seconds(const FILETIME& time) {
+  return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) |
+                             time.dwLowDateTime) /
+         1e7;
+}
+
+}  // namespace
+
+ProgramRun runInFolder(const std::string& folder) {
+  const char* const command[] = {SCHEIBENHORT_COMMAND};
+  // The program's path is made absolute here, in the folder the tests were started in.
+  std::string commandLine = "\"" + std::filesystem::absolute(command[0]).string() + "\"";
+  HANDLE in = inheritable(folder + "/input", GENERIC_READ, OPEN_EXISTING);
+  HANDLE out = inheritable(folder + "/output", GENERIC_WRITE, CREATE_ALWAYS);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = in;
+  startup.hStdOutput = out;
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  PROCESS_INFORMATION process{};
+  ProgramRun run;
+  if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                     folder.c_str(), &startup, &process) == 0) {
+    ADD_FAILURE() << "could not start " << commandLine;
+  } else {
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    run.exitStatus = static_cast<int>(status);
+    FILETIME created{};
+    FILETIME exited{};
+    FILETIME kernel{};
+    FILETIME user{};
+    GetProcessTimes(process.hProcess, &created, &exited, &kernel, &user);
+    run.pauseClockSeconds = seconds(exited) - seconds(created);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  CloseHandle(in);
+  CloseHandle(out);
+  return run;
+}
