@@ -168,7 +168,9 @@ ProgramRun runInFolder(const std::string& folder) {
   if (child == 0) {
     const int in = open((folder + "/input").c_str(), O_RDONLY);
     const int out = open((folder + "/output").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || out < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 ||
+    const int errors = open((folder + "/errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || errors < 0 || dup2(in, STDIN_FILENO) < 0 ||
+        dup2(out, STDOUT_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0 ||
         chdir(folder.c_str()) != 0 || setenv("PATH", path.c_str(), 1) != 0) {
       _exit(127);
     }

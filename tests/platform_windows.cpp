@@ -230,12 +230,13 @@ ProgramRun runInFolder(const std::string& folder) {
   std::string commandLine = "\"" + std::filesystem::absolute(command[0]).string() + "\"";
   HANDLE in = inheritable(folder + "/input", GENERIC_READ, OPEN_EXISTING);
   HANDLE out = inheritable(folder + "/output", GENERIC_WRITE, CREATE_ALWAYS);
+  HANDLE errors = inheritable(folder + "/errors", GENERIC_WRITE, CREATE_ALWAYS);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = in;
   startup.hStdOutput = out;
-  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  startup.hStdError = errors;
   PROCESS_INFORMATION process{};
   ProgramRun run;
   if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
@@ -257,5 +258,6 @@ ProgramRun runInFolder(const std::string& folder) {
   }
   CloseHandle(in);
   CloseHandle(out);
+  CloseHandle(errors);
   return run;
 }

@@ -11,6 +11,7 @@ ProgramRun runProgram(const std::string& typed, const std::optional<std::string>
   }
   ProgramRun run = runInFolder(dir);
   run.output = readFile(dir + "/output");
+  run.errors = readFile(dir + "/errors");
   removeTree(dir);
   return run;
 }

@@ -6,6 +6,7 @@
 // How one run of the built program ended.
 struct ProgramRun {
   std::string output;
+  std::string errors;   // what it wrote to standard error
   int exitStatus = -1;  // -1 when it did not exit normally
   // How long the run took on the clock that the start-up pause counts: the processor time it
   // consumed on POSIX systems, and the wall time from its start to its exit on Windows, whose
@@ -21,6 +22,6 @@ struct ProgramRun {
 // whole standard input and a stand-in "clear" first on PATH where the system lets one stand in.
 ProgramRun runProgram(const std::string& typed, const std::optional<std::string>& logo);
 
-// Runs the program in folder with its file "input" as standard input and "output" as standard
-// output, and the folder first on PATH; fills in all but the output.
+// Runs the program in folder with its file "input" as standard input, "output" as standard output
+// and "errors" as standard error, and the folder first on PATH; fills in all but what it wrote.
 ProgramRun runInFolder(const std::string& folder);

@@ -43,8 +43,17 @@ TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
                          action("deleteCd") + kMenu + action("SearchSong") + kMenu +
                          action("SortCd") + kMenu + action("ListCd") + kMenu));
   EXPECT_EQ(run.exitStatus, 1);
-  // The start-up pause lasts three seconds on its clock, and not much longer: processor time does
-  // not grow with the machine's load.
+  // Nothing goes to standard error, where a system without the clearing command would complain.
+  EXPECT_EQ(run.errors, "");
+}
+
+// The start-up pause lasts three seconds on its clock, and not much longer: processor time does
+// not grow with the machine's load, and on Windows, whose clock() counts wall time, a run of one
+// screen holds little else.
+TEST(Program, PausesThreeSecondsBeforeTheMenu) {
+  const ProgramRun run = runProgram("7\n", std::nullopt);
+  EXPECT_EQ(run.output, withLineEnds(kNoLogo + kMenu));
+  EXPECT_EQ(run.exitStatus, 1);
   EXPECT_GE(run.pauseClockSeconds, 3.0);
   EXPECT_LT(run.pauseClockSeconds, 3.5);
 }
@@ -56,6 +65,7 @@ TEST(Program, ShowsTheSampleLogoAndRedrawsTheMenuOnInvalidAnswers) {
       runProgram("abc\n0\n8\n-1\n010\n09\n4294967297\n2\n\nabc\n\n   \n 0x7\n", logo);
   EXPECT_EQ(run.output, withLineEnds(logo + "\n\n" + menus(8) + action("editCd") + menus(2)));
   EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errors, "");
 }
 
 TEST(Program, AcceptsSignsBlanksAndOctal) {
@@ -63,6 +73,7 @@ TEST(Program, AcceptsSignsBlanksAndOctal) {
   EXPECT_EQ(run.output, withLineEnds("S\n\n\n" + kMenu + action("SearchSong") + kMenu +
                                      action("SortCd") + kMenu));
   EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errors, "");
 }
 
 struct EndCase {
@@ -80,6 +91,7 @@ TEST_P(EndOfInput, EndsTheProgramWithStatusOne) {
   const ProgramRun run = runProgram(GetParam().typed, std::nullopt);
   EXPECT_EQ(run.output, withLineEnds(kNoLogo + GetParam().printed));
   EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errors, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
