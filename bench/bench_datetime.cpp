@@ -1,5 +1,6 @@
 // Reading day.month.year text: the date module beside the C library doing the same job, and beside
-// a pass that only takes each text's length, the least any reader of the texts has to do.
+// a pass that only takes each text's length, the least any reader of the texts has to do. Three
+// corpora: common texts, odd ones, and the two mixed.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,26 +32,30 @@ std::string printed(const char* format, int a, int b, int c) {
   return text;
 }
 
-// Dates as people type them: day and month with one or two digits, a fifth of them invalid.
+// A date as people type it: day and month with one or two digits, a fifth of them invalid.
+std::string commonText() {
+  const bool zeroPadded = pick(0, 1) == 1;
+  int day = pick(1, 28);
+  int month = pick(1, 12);
+  const int year = pick(1000, 9999);
+  switch (pick(0, 9)) {
+    case 0:
+      day = 31, month = 4;
+      break;
+    case 1:
+      month = 13;
+      break;
+    default:
+      break;
+  }
+  return printed(zeroPadded ? "%02d.%02d.%d" : "%d.%d.%d", day, month, year);
+}
+
 Texts commonTexts() {
   Texts texts;
   texts.reserve(kTexts);
   for (int i = 0; i < kTexts; ++i) {
-    const bool zeroPadded = pick(0, 1) == 1;
-    int day = pick(1, 28);
-    int month = pick(1, 12);
-    const int year = pick(1000, 9999);
-    switch (pick(0, 9)) {
-      case 0:
-        day = 31, month = 4;
-        break;
-      case 1:
-        month = 13;
-        break;
-      default:
-        break;
-    }
-    texts.push_back(printed(zeroPadded ? "%02d.%02d.%d" : "%d.%d.%d", day, month, year));
+    texts.push_back(commonText());
   }
   return texts;
 }
@@ -95,11 +100,24 @@ std::string oddText(int kind, int day, int month, int year) {
 // Blanks, signs, a blank after a '.', leading zeros, numbers beyond int, words after the year, a
 // third '.', missing parts, years of three or five digits, negative numbers and junk, in equal
 // shares.
+std::string oddText() { return oddText(pick(0, 10), pick(1, 28), pick(1, 12), pick(1000, 9999)); }
+
 Texts oddTexts() {
   Texts texts;
   texts.reserve(kTexts);
   for (int i = 0; i < kTexts; ++i) {
-    texts.push_back(oddText(pick(0, 10), pick(1, 28), pick(1, 12), pick(1000, 9999)));
+    texts.push_back(oddText());
+  }
+  return texts;
+}
+
+// Common and odd texts in random order, about three common ones to one odd one, as real input
+// has them.
+Texts mixedTexts() {
+  Texts texts;
+  texts.reserve(kTexts);
+  for (int i = 0; i < kTexts; ++i) {
+    texts.push_back(pick(0, 3) == 0 ? oddText() : commonText());
   }
   return texts;
 }
@@ -202,6 +220,8 @@ void compare(const char* title, const Corpus& texts) {
 int main() {
   const Corpus common(commonTexts());
   const Corpus odd(oddTexts());
+  const Corpus mixed(mixedTexts());
   compare("Common texts", common);
   compare("Odd and invalid texts", odd);
+  compare("Mixed texts, three common to one odd", mixed);
 }
