@@ -1,5 +1,7 @@
 #include "console.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +32,31 @@ std::string readRest(std::FILE* in) {
 std::string searchPath() {
   const char* path = std::getenv("PATH");
   return path == nullptr ? "" : path;
+}
+
+std::FILE* openReading(const std::string& text) {
+  std::FILE* stream = openTemporary();
+  if (stream != nullptr) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::rewind(stream);
+  }
+  return stream;
+}
+
+ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& body) {
+  const std::string dir = makeTempDir();
+  const std::string inPath = dir + "/input";
+  const std::string outPath = dir + "/output";
+  writeFile(inPath, input);
+  // freopen gives stdin a clean buffer, so nothing of an earlier run's input lingers. It reads in
+  // text mode, as a console program's standard input does.
+  EXPECT_NE(std::freopen(inPath.c_str(), "r", stdin), nullptr);
+  sendOutputTo(outPath, body);
+  ConsoleRun run{readFile(outPath), readRest(stdin)};
+  // Windows removes no file that is still open.
+  EXPECT_NE(std::freopen(kNullDevice, "r", stdin), nullptr);
+  removeTree(dir);
+  return run;
 }
 
 void readUntil(int fd, const std::string& suffix, int milliseconds, std::string* text) {

@@ -75,6 +75,12 @@ void readUntil(int fd, const std::string& suffix, int milliseconds, std::string*
 // A stream that reads exactly text, byte for byte.
 std::FILE* openReading(const std::string& text);
 
+// A new, empty temporary file, open for writing and reading in binary mode; gone once closed.
+std::FILE* openTemporary();
+
+// Runs body with standard output going to the file at path, as the bytes it writes.
+void sendOutputTo(const std::string& path, const std::function<void()>& body);
+
 // The name of the device that reads as empty and swallows what is written.
 extern const char* const kNullDevice;
 

@@ -49,36 +49,18 @@ StandInClearOnPath::~StandInClearOnPath() {
   removeTree(dir_);
 }
 
-std::FILE* openReading(const std::string& text) {
-  std::FILE* stream = std::tmpfile();
-  if (stream != nullptr) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::rewind(stream);
-  }
-  return stream;
-}
+std::FILE* openTemporary() { return std::tmpfile(); }
 
-ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& body) {
-  const std::string dir = makeTempDir();
-  const std::string inPath = dir + "/input";
-  const std::string outPath = dir + "/output";
-  writeFile(inPath, input);
-  // freopen gives stdin a clean buffer, so nothing of an earlier run's input lingers.
-  EXPECT_NE(std::freopen(inPath.c_str(), "r", stdin), nullptr);
-
+void sendOutputTo(const std::string& path, const std::function<void()>& body) {
   std::fflush(stdout);
   const int savedOut = dup(STDOUT_FILENO);
-  const int outFd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int outFd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   dup2(outFd, STDOUT_FILENO);
   close(outFd);
   body();
   std::fflush(stdout);
   dup2(savedOut, STDOUT_FILENO);
   close(savedOut);
-
-  ConsoleRun run{readFile(outPath), readRest(stdin)};
-  removeTree(dir);
-  return run;
 }
 
 bool readAvailable(int fd, std::string* text) {

@@ -80,41 +80,22 @@ StandInClearOnPath::StandInClearOnPath() { sayTheClearIsNotSeen(); }
 
 StandInClearOnPath::~StandInClearOnPath() = default;
 
-std::FILE* openReading(const std::string& text) {
+std::FILE* openTemporary() {
   // "D" deletes the file once it is closed.
-  std::FILE* stream = std::fopen(uniqueTempName().string().c_str(), "w+bD");
-  if (stream != nullptr) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::rewind(stream);
-  }
-  return stream;
+  return std::fopen(uniqueTempName().string().c_str(), "w+bD");
 }
 
-ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& body) {
-  const std::string dir = makeTempDir();
-  const std::string inPath = dir + "/input";
-  const std::string outPath = dir + "/output";
-  writeFile(inPath, input);
-  // freopen gives stdin a clean buffer, so nothing of an earlier run's input lingers. It reads in
-  // text mode, as a console program's standard input does.
-  EXPECT_NE(std::freopen(inPath.c_str(), "r", stdin), nullptr);
-
+void sendOutputTo(const std::string& path, const std::function<void()>& body) {
   // The output is taken as the bytes the code wrote, before any line end is translated.
   std::fflush(stdout);
   const int savedOut = _dup(1);
-  const int outFd = _open(outPath.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, 0600);
+  const int outFd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, 0600);
   _dup2(outFd, 1);
   _close(outFd);
   body();
   std::fflush(stdout);
   _dup2(savedOut, 1);
   _close(savedOut);
-
-  ConsoleRun run{readFile(outPath), readRest(stdin)};
-  // Windows removes no file that is still open.
-  EXPECT_NE(std::freopen(kNullDevice, "r", stdin), nullptr);
-  removeTree(dir);
-  return run;
 }
 
 bool readAvailable(int fd, std::string* text) {
