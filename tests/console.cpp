@@ -34,15 +34,6 @@ std::string searchPath() {
   return path == nullptr ? "" : path;
 }
 
-std::FILE* openReading(const std::string& text) {
-  std::FILE* stream = openTemporary();
-  if (stream != nullptr) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::rewind(stream);
-  }
-  return stream;
-}
-
 ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& body) {
   const std::string dir = makeTempDir();
   const std::string inPath = dir + "/input";

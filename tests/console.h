@@ -72,11 +72,8 @@ inline const std::string kClearMarker = clearMarker();
 // Appends what the descriptor gives until text ends with suffix, it closes, or the time is up.
 void readUntil(int fd, const std::string& suffix, int milliseconds, std::string* text);
 
-// A stream that reads exactly text, byte for byte.
+// A stream that reads exactly text, byte for byte; texts of up to 64 KiB.
 std::FILE* openReading(const std::string& text);
-
-// A new, empty temporary file, open for writing and reading in binary mode; gone once closed.
-std::FILE* openTemporary();
 
 // Runs body with standard output going to the file at path, as the bytes it writes.
 void sendOutputTo(const std::string& path, const std::function<void()>& body);

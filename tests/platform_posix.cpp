@@ -49,7 +49,14 @@ StandInClearOnPath::~StandInClearOnPath() {
   removeTree(dir_);
 }
 
-std::FILE* openTemporary() { return std::tmpfile(); }
+std::FILE* openReading(const std::string& text) {
+  std::FILE* stream = std::tmpfile();
+  if (stream != nullptr) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::rewind(stream);
+  }
+  return stream;
+}
 
 void sendOutputTo(const std::string& path, const std::function<void()>& body) {
   std::fflush(stdout);

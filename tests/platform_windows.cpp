@@ -80,9 +80,20 @@ StandInClearOnPath::StandInClearOnPath() { sayTheClearIsNotSeen(); }
 
 StandInClearOnPath::~StandInClearOnPath() = default;
 
-std::FILE* openTemporary() {
-  // "D" deletes the file once it is closed.
-  return std::fopen(uniqueTempName().string().c_str(), "w+bD");
+// A pipe that holds the whole text, since making a file takes long under wine.
+std::FILE* openReading(const std::string& text) {
+  int ends[2] = {-1, -1};
+  if (_pipe(ends, 65536, _O_BINARY) != 0) {
+    return nullptr;
+  }
+  const bool written = _write(ends[1], text.data(), static_cast<unsigned>(text.size())) ==
+                       static_cast<int>(text.size());
+  _close(ends[1]);
+  if (!written) {
+    _close(ends[0]);
+    return nullptr;
+  }
+  return _fdopen(ends[0], "rb");
 }
 
 void sendOutputTo(const std::string& path, const std::function<void()>& body) {
@@ -210,8 +221,13 @@ ProgramRun runInFolder(const std::string& folder) {
   // The program's path is made absolute here, in the folder the tests were started in.
   std::string commandLine = "\"" + std::filesystem::absolute(command[0]).string() + "\"";
   HANDLE in = inheritable(folder + "/input", GENERIC_READ, OPEN_EXISTING);
-  HANDLE out = inheritable(folder + "/output", GENERIC_WRITE, CREATE_ALWAYS);
   HANDLE errors = inheritable(folder + "/errors", GENERIC_WRITE, CREATE_ALWAYS);
+  // The output comes through a pipe, so that the moment it first arrives is seen.
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE fromProgram = nullptr;
+  HANDLE out = nullptr;
+  CreatePipe(&fromProgram, &out, &inherit, 0);
+  SetHandleInformation(fromProgram, HANDLE_FLAG_INHERIT, 0);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -220,25 +236,42 @@ ProgramRun runInFolder(const std::string& folder) {
   startup.hStdError = errors;
   PROCESS_INFORMATION process{};
   ProgramRun run;
-  if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                     folder.c_str(), &startup, &process) == 0) {
-    ADD_FAILURE() << "could not start " << commandLine;
-  } else {
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD status = 0;
-    GetExitCodeProcess(process.hProcess, &status);
-    run.exitStatus = static_cast<int>(status);
-    FILETIME created{};
-    FILETIME exited{};
-    FILETIME kernel{};
-    FILETIME user{};
-    GetProcessTimes(process.hProcess, &created, &exited, &kernel, &user);
-    run.pauseClockSeconds = seconds(exited) - seconds(created);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-  }
-  CloseHandle(in);
+  const bool started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                      nullptr, folder.c_str(), &startup, &process) != 0;
   CloseHandle(out);
+  CloseHandle(in);
   CloseHandle(errors);
+  if (!started) {
+    ADD_FAILURE() << "could not start " << commandLine;
+    CloseHandle(fromProgram);
+    return run;
+  }
+  std::string output;
+  FILETIME firstOutput{};
+  char chunk[4096];
+  DWORD read = 0;
+  while (ReadFile(fromProgram, chunk, sizeof chunk, &read, nullptr) != 0 && read > 0) {
+    if (output.empty()) {
+      GetSystemTimeAsFileTime(&firstOutput);
+    }
+    output.append(chunk, read);
+  }
+  CloseHandle(fromProgram);
+  writeFile(folder + "/output", output);
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD status = 0;
+  GetExitCodeProcess(process.hProcess, &status);
+  run.exitStatus = static_cast<int>(status);
+  // clock() counts from the program's start there, and nothing is flushed before the pause ends:
+  // the output first arrives when the pause is over, and the start-up before the pause counts as
+  // the pause does.
+  FILETIME created{};
+  FILETIME exited{};
+  FILETIME kernel{};
+  FILETIME user{};
+  GetProcessTimes(process.hProcess, &created, &exited, &kernel, &user);
+  run.pauseClockSeconds = output.empty() ? 0 : seconds(firstOutput) - seconds(created);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
   return run;
 }

@@ -9,8 +9,8 @@ struct ProgramRun {
   std::string errors;   // what it wrote to standard error
   int exitStatus = -1;  // -1 when it did not exit normally
   // How long the run took on the clock that the start-up pause counts: the processor time it
-  // consumed on POSIX systems, and the wall time from its start to its exit on Windows, whose
-  // clock() counts wall time.
+  // consumed on POSIX systems; on Windows, whose clock() counts wall time from the program's
+  // start, the wall time from its start until its output first arrived, at the pause's end.
   double pauseClockSeconds = 0;
 };
 

@@ -45,15 +45,8 @@ TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
   EXPECT_EQ(run.exitStatus, 1);
   // Nothing goes to standard error, where a system without the clearing command would complain.
   EXPECT_EQ(run.errors, "");
-}
-
-// The start-up pause lasts three seconds on its clock, and not much longer: processor time does
-// not grow with the machine's load, and on Windows, whose clock() counts wall time, a run of one
-// screen holds little else.
-TEST(Program, PausesThreeSecondsBeforeTheMenu) {
-  const ProgramRun run = runProgram("7\n", std::nullopt);
-  EXPECT_EQ(run.output, withLineEnds(kNoLogo + kMenu));
-  EXPECT_EQ(run.exitStatus, 1);
+  // The start-up pause lasts three seconds on its clock, and not much longer: neither processor
+  // time nor the wall time until the first output grows with the machine's load.
   EXPECT_GE(run.pauseClockSeconds, 3.0);
   EXPECT_LT(run.pauseClockSeconds, 3.5);
 }
