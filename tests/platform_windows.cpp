@@ -38,20 +38,13 @@ std::string withLineEnds(const std::string& text) {
   return printed;
 }
 
-namespace {
-
-// A name in the system's temporary folder that no other run of the tests picks.
-std::filesystem::path uniqueTempName() {
-  static std::mt19937 random(std::random_device{}());
-  return std::filesystem::temp_directory_path() /
-         ("scheibenhort-" + std::to_string(_getpid()) + "-" + std::to_string(random()));
-}
-
-}  // namespace
-
 std::string makeTempDir() {
+  // A name that no other run of the tests picks; tried again in the rare case that one has.
+  static std::mt19937 random(std::random_device{}());
   for (;;) {
-    const std::filesystem::path dir = uniqueTempName();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("scheibenhort-" + std::to_string(_getpid()) + "-" + std::to_string(random()));
     if (std::filesystem::create_directory(dir)) {
       return dir.string();
     }
