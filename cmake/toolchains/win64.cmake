@@ -1,7 +1,5 @@
 # 64-bit Windows, cross-built with Debian's mingw-w64 (g++-mingw-w64-x86-64-posix) and run under
-# wine (wine, wine64). The -posix compilers carry the threads that GoogleTest needs. CTest and the
-# tests start the Windows programs through wine; WINEPREFIX and WINEDEBUG in the environment tell
-# it which prefix to use and how much to log.
+# wine (wine, wine64). The -posix compilers carry the threads that GoogleTest needs.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(triplet x86_64-w64-mingw32)
@@ -12,4 +10,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# CTest, the test discovery and the tests start the Windows programs under wine, in a wine prefix
+# of the build folder's own.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh ${CMAKE_BINARY_DIR}/wineprefix)

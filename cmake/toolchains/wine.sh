@@ -1,0 +1,38 @@
+#!/bin/sh
+# Starts a Windows program under wine, as CTest, the test discovery and the zip's test start it:
+# in the wine prefix named first, which the first start makes, and with nothing of wine's own
+# logging shown.
+set -eu
+prefix=$1
+shift
+export WINEPREFIX="$prefix" WINEDEBUG=-all
+# No installer for wine's .NET or HTML engine is offered: the programs need neither.
+export WINEDLLOVERRIDES='mscoree,mshtml='
+
+# Debian's wine starts without a preloader: its loader lies at a fixed address, and the kernel puts
+# the loader's heap at a random address above it. About 3 starts in 10,000 that heap covers
+# 0x7ffe0000, where wine must map the data it shares with every Windows program, and wine then
+# ends at once with status 1, printing nothing. Without address randomisation for wine the heap
+# always lies below it. The Windows program's own randomisation, which its header asks for, is
+# wine's doing inside the process and stays as it is.
+wine_fixed="setarch x86_64 -R wine"
+
+# The prefix is made once, by whichever start comes first while the others wait, and before any
+# test program runs in it: a program that has to start wine's services itself was seen to hang at
+# its exit. Making it, wine tells of parts it does without (32-bit wine, for one); that goes to a
+# log beside the prefix, which is shown only when making it fails.
+if [ ! -e "$prefix.made" ]; then
+  mkdir -p "$prefix"
+  exec 9>"$prefix.lock"
+  flock 9
+  if [ ! -e "$prefix.made" ]; then
+    if ! $wine_fixed wineboot --init >"$prefix.log" 2>&1 9>&-; then
+      cat "$prefix.log" >&2
+      exit 1
+    fi
+    : >"$prefix.made"
+  fi
+  exec 9>&-
+fi
+
+exec $wine_fixed "$@"
