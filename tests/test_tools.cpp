@@ -5,7 +5,6 @@
 #include <ctime>
 #include <filesystem>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -218,13 +217,13 @@ extern "C" std::clock_t __wrap_clock() {
     return __real_clock();
   }
   ++clockCalls;
-  // Past its end the script repeats its last reading for a while, as a clock stuck in failure
-  // would, and then jumps far ahead, so that even a pause that never stops on failure ends.
+  // Past its end the script repeats its last reading for a while, as a stuck clock would, and then
+  // fails, so that a pause that misses its end still stops, with a count of readings that shows it.
   const std::size_t last = scriptedReadings.size() - 1;
   if (clockCalls - 1 < last + 100) {
     return scriptedReadings[std::min(clockCalls - 1, last)];
   }
-  return std::numeric_limits<std::clock_t>::max();
+  return static_cast<std::clock_t>(-1);
 }
 // NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
 
@@ -254,6 +253,7 @@ TEST_P(DelayWithScriptedClock, ReadsTheClockUntilItIsDoneOrFails) {
 
 constexpr std::clock_t kFailed = static_cast<std::clock_t>(-1);
 constexpr std::clock_t kThreeSeconds = 3 * CLOCKS_PER_SEC;
+constexpr std::clock_t kStep = 15 * CLOCKS_PER_SEC / 1000;
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, DelayWithScriptedClock,
@@ -261,7 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"FailsAtTheFirstReading", {kFailed}, 1},
         ClockCase{"FailsDuringTheWait", {0, 1000, kFailed}, 3},
         ClockCase{"EndsWhenThreeSecondsHavePassed", {0, kThreeSeconds - 1, kThreeSeconds}, 3},
-        ClockCase{"CountsFromTheFirstReading", {500, kThreeSeconds, kThreeSeconds + 500}, 3}),
+        ClockCase{"CountsFromTheFirstReading", {500, kThreeSeconds, kThreeSeconds + 500}, 3},
+        // Windows' clock advances in steps of about 15 ms, so it may never read the end itself.
+        ClockCase{"EndsWhenTheClockStepsPastTheEnd",
+                  {0, kThreeSeconds - kStep / 2, kThreeSeconds + kStep / 2},
+                  3}),
     [](const testing::TestParamInfo<ClockCase>& row) { return std::string(row.param.name); });
 
 TEST(Delay, BusiesTheProcessorForTheGivenSeconds) {
