@@ -206,6 +206,7 @@ namespace {
 
 std::vector<std::clock_t> scriptedReadings;
 std::size_t clockCalls = 0;
+constexpr std::clock_t kFailed = static_cast<std::clock_t>(-1);
 
 }  // namespace
 
@@ -223,7 +224,7 @@ extern "C" std::clock_t __wrap_clock() {
   if (clockCalls - 1 < last + 100) {
     return scriptedReadings[std::min(clockCalls - 1, last)];
   }
-  return static_cast<std::clock_t>(-1);
+  return kFailed;
 }
 // NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
 
@@ -251,7 +252,6 @@ TEST_P(DelayWithScriptedClock, ReadsTheClockUntilItIsDoneOrFails) {
   EXPECT_EQ(clockCalls, GetParam().reads);
 }
 
-constexpr std::clock_t kFailed = static_cast<std::clock_t>(-1);
 constexpr std::clock_t kThreeSeconds = 3 * CLOCKS_PER_SEC;
 constexpr std::clock_t kStep = 15 * CLOCKS_PER_SEC / 1000;
 
