@@ -2,12 +2,13 @@
 # the umask the source was checked out and built under. The times are the ones CPack gave,
 # SOURCE_DATE_EPOCH.
 
+find_program(TAR tar REQUIRED)
+find_program(GZIP gzip REQUIRED)
+
 # The source tarball is packed again by GNU tar, which can do what CPack's archiver cannot: put
 # the files in the order of their names, whatever order the file system lists them in, and give
 # them fixed owners and modes.
 function(repack_source_tarball tarball)
-  find_program(TAR tar REQUIRED)
-  find_program(GZIP gzip REQUIRED)
   cmake_path(GET CPACK_TEMPORARY_DIRECTORY PARENT_PATH staging)
   cmake_path(GET CPACK_TEMPORARY_DIRECTORY FILENAME top_folder)
   execute_process(
@@ -55,6 +56,7 @@ function(rewrite_deb deb)
   file(SIZE "${deb}" deb_size)
   file(WRITE "${work}/0" "!<arch>\n")
   set(pieces "${work}/0")
+  string(REPEAT " " 10 blanks)
   set(header 8)
   while(header LESS deb_size)
     file(READ "${deb}" fields OFFSET ${header} LIMIT 60)
@@ -74,7 +76,6 @@ function(rewrite_deb deb)
     else()
       set(new_size ${size})
     endif()
-    string(REPEAT " " 10 blanks)
     string(SUBSTRING "${new_size}${blanks}" 0 10 size_field)
     file(WRITE "${data}.header" "${leading}100644  ${size_field}`\n")
     list(APPEND pieces "${data}.header" "${data}")
@@ -92,12 +93,8 @@ endfunction()
 # Packs the control member again, with the given Installed-Size in its control file, its members
 # in CPack's order and with CPack's owners, modes and times.
 function(set_control_installed_size control_tarball folder kib)
-  find_program(TAR tar REQUIRED)
-  find_program(GZIP gzip REQUIRED)
-  execute_process(COMMAND "${TAR}" --extract --gzip --file "${control_tarball}"
-    WORKING_DIRECTORY "${folder}" COMMAND_ERROR_IS_FATAL ANY)
-  execute_process(COMMAND "${TAR}" --list --gzip --file "${control_tarball}"
-    OUTPUT_VARIABLE members COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND "${TAR}" --extract --verbose --gzip --file "${control_tarball}"
+    WORKING_DIRECTORY "${folder}" OUTPUT_VARIABLE members COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCHALL "[^\n]+" members "${members}")
   file(READ "${folder}/control" control)
   string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control
