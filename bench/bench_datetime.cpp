@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -182,8 +183,14 @@ double secondsForPass(const Corpus& texts) {
 struct Reader {
   const char* name;
   double (*pass)(const Corpus&);
-  std::vector<double> seconds;
 };
+
+// The readers compared, getDateFromString first: every other time is given as a multiple of its.
+constexpr Reader kReaders[] = {{"getDateFromString", secondsForPass<readWithModule>},
+                               {"sscanf + checks", secondsForPass<readWithSscanf>},
+                               {"strptime + checks", secondsForPass<readWithStrptime>},
+                               {"length only", secondsForPass<takeLength>}};
+constexpr std::size_t kReaderCount = std::size(kReaders);
 
 double medianNanosecondsPerText(std::vector<double> seconds, std::size_t texts) {
   std::nth_element(seconds.begin(), seconds.begin() + kRounds / 2, seconds.end());
@@ -191,28 +198,37 @@ double medianNanosecondsPerText(std::vector<double> seconds, std::size_t texts) 
 }
 
 // Runs every reader once a round, one after the other, so that a change in the machine's speed
-// touches them all alike, and prints the medians and how they compare.
-void compare(const char* title, const Corpus& texts) {
-  Reader readers[] = {{"getDateFromString", secondsForPass<readWithModule>, {}},
-                      {"sscanf + checks", secondsForPass<readWithSscanf>, {}},
-                      {"strptime + checks", secondsForPass<readWithStrptime>, {}},
-                      {"length only", secondsForPass<takeLength>, {}}};
+// touches them all alike, and prints the corpus's row of the table: each reader's median time per
+// text and, behind the first, how many times as long as the first it takes.
+void printRow(const char* corpus, const Corpus& texts) {
+  std::vector<double> seconds[kReaderCount];
   for (int round = 0; round < kRounds; ++round) {
-    for (Reader& reader : readers) {
-      reader.seconds.push_back(reader.pass(texts));
+    for (std::size_t i = 0; i < kReaderCount; ++i) {
+      seconds[i].push_back(kReaders[i].pass(texts));
     }
   }
-  double ns[4];
-  for (int i = 0; i < 4; ++i) {
-    ns[i] = medianNanosecondsPerText(readers[i].seconds, texts.size());
+  const double first = medianNanosecondsPerText(seconds[0], texts.size());
+  std::printf("| %s | %.3g ns |", corpus, first);
+  for (std::size_t i = 1; i < kReaderCount; ++i) {
+    const double ns = medianNanosecondsPerText(seconds[i], texts.size());
+    std::printf(" %.3g ns (%.3g\u00d7) |", ns, ns / first);
   }
-  std::printf("%s: %zu texts, median of %d rounds\n", title, texts.size(), kRounds);
-  std::printf("  %-18s %8.2f ns/text\n", readers[0].name, ns[0]);
-  for (int i = 1; i < 3; ++i) {
-    std::printf("  %-18s %8.2f ns/text  %5.2fx as long\n", readers[i].name, ns[i], ns[i] / ns[0]);
+  std::printf("\n");
+}
+
+void printHeader(std::size_t texts) {
+  std::printf(
+      "Nanoseconds per text, the median of %d rounds over %zu texts a corpus; in brackets, "
+      "the time as a multiple of getDateFromString's.\n\n| corpus |",
+      kRounds, texts);
+  for (const Reader& reader : kReaders) {
+    std::printf(" %s |", reader.name);
   }
-  std::printf("  %-18s %8.2f ns/text  getDateFromString takes %.2fx this\n\n", readers[3].name,
-              ns[3], ns[0] / ns[3]);
+  std::printf("\n|---|");
+  for (std::size_t i = 0; i < kReaderCount; ++i) {
+    std::printf("---|");
+  }
+  std::printf("\n");
 }
 
 }  // namespace
@@ -221,7 +237,8 @@ int main() {
   const Corpus common(commonTexts());
   const Corpus odd(oddTexts());
   const Corpus mixed(mixedTexts());
-  compare("Common texts", common);
-  compare("Odd and invalid texts", odd);
-  compare("Mixed texts, three common to one odd", mixed);
+  printHeader(common.size());
+  printRow("common", common);
+  printRow("odd", odd);
+  printRow("mixed", mixed);
 }
