@@ -173,29 +173,37 @@ TEST_F(PrintLogo, PrintsEveryByteThenTwoNewlines) {
   }
 }
 
-// The descriptor that a file opened now gets: the lowest free one, so that a file left open by
-// printLogo moves it.
-int nextDescriptor() {
+// The descriptors that the next files opened get, the lowest free ones first. A file that
+// printLogo leaves open holds one of them, whichever ones the output capture takes and frees around
+// it.
+std::vector<int> nextDescriptors() {
   writeFile("probe", "");
-  std::FILE* probe = std::fopen("probe", "r");
-  EXPECT_NE(probe, nullptr);
-  if (probe == nullptr) {
-    return -1;
+  std::vector<std::FILE*> probes;
+  std::vector<int> descriptors;
+  for (int i = 0; i < 8; ++i) {
+    std::FILE* probe = std::fopen("probe", "r");
+    EXPECT_NE(probe, nullptr);
+    if (probe == nullptr) {
+      break;
+    }
+    probes.push_back(probe);
+    descriptors.push_back(fileno(probe));
   }
-  const int descriptor = fileno(probe);
-  std::fclose(probe);
-  return descriptor;
+  for (std::FILE* probe : probes) {
+    std::fclose(probe);
+  }
+  return descriptors;
 }
 
 TEST_F(PrintLogo, ClosesTheFile) {
   writeFile("Logo.txt", "logo\n");
-  const int before = nextDescriptor();
+  const std::vector<int> before = nextDescriptors();
   printed();
-  EXPECT_EQ(nextDescriptor(), before) << "after printing the logo";
+  EXPECT_EQ(nextDescriptors(), before) << "after printing the logo";
   removeTree("Logo.txt");
   ASSERT_TRUE(std::filesystem::create_directory("Logo.txt"));
   printed();
-  EXPECT_EQ(nextDescriptor(), before) << "after a read error";
+  EXPECT_EQ(nextDescriptors(), before) << "after a read error";
 }
 
 }  // namespace
