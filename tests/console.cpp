@@ -1,12 +1,14 @@
 #include "console.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 void removeTree(const std::string& path) { std::filesystem::remove_all(path); }
 
@@ -34,16 +36,77 @@ std::string searchPath() {
   return path == nullptr ? "" : path;
 }
 
+std::string RunLimits::passed(std::size_t printed) const {
+  if (printed > kOutputLimit) {
+    return kPastOutputLimit;
+  }
+  if (std::chrono::steady_clock::now() - start_ > kTimeLimit) {
+    return kPastTimeLimit;
+  }
+  return "";
+}
+
+std::string runawayReport(const std::string& limit, const std::string& printed) {
+  return "stopped a runaway: " + limit + "; its output began " +
+         testing::PrintToString(printed.substr(0, kRunawayShown));
+}
+
+void stopRunaway(const std::string& limit, const std::string& printed) {
+  std::fprintf(stderr, "%s\n", runawayReport(limit, printed).c_str());
+  std::fflush(stderr);
+  std::_Exit(125);
+}
+
+std::string readUntilClosed(int fd, std::string* text) {
+  const RunLimits limits;
+  while (readAvailable(fd, text)) {
+    std::string passed = limits.passed(text->size());
+    if (!passed.empty()) {
+      return passed;
+    }
+  }
+  return "";
+}
+
+std::string captureOutput(const std::function<void()>& body) {
+  int ends[2] = {-1, -1};
+  if (!openPipe(ends)) {
+    ADD_FAILURE() << "could not make a pipe for the output";
+    return "";
+  }
+  std::fflush(stdout);
+  const int savedOut = dup(STDOUT_FILENO);
+  dup2(ends[1], STDOUT_FILENO);
+  close(ends[1]);
+  // Read while body writes, so that a pipe that is full never holds it up, and so that a body that
+  // runs away is seen doing so.
+  std::string output;
+  std::thread reader([&] {
+    const std::string passed = readUntilClosed(ends[0], &output);
+    if (!passed.empty()) {
+      stopRunaway(passed, output);
+    }
+  });
+  body();
+  std::fflush(stdout);
+  // Once standard output is back, nothing holds the pipe's writing end, and the reader sees it end.
+  dup2(savedOut, STDOUT_FILENO);
+  close(savedOut);
+  reader.join();
+  close(ends[0]);
+  return output;
+}
+
 ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& body) {
   const std::string dir = makeTempDir();
   const std::string inPath = dir + "/input";
-  const std::string outPath = dir + "/output";
   writeFile(inPath, input);
   // freopen gives stdin a clean buffer, so nothing of an earlier run's input lingers. It reads in
   // text mode, as a console program's standard input does.
   EXPECT_NE(std::freopen(inPath.c_str(), "r", stdin), nullptr);
-  sendOutputTo(outPath, body);
-  ConsoleRun run{readFile(outPath), readRest(stdin)};
+  ConsoleRun run;
+  run.output = captureOutput(body);
+  run.unread = readRest(stdin);
   // Windows removes no file that is still open.
   EXPECT_NE(std::freopen(kNullDevice, "r", stdin), nullptr);
   removeTree(dir);
@@ -55,7 +118,8 @@ void readUntil(int fd, const std::string& suffix, int milliseconds, std::string*
     return text->size() >= suffix.size() &&
            text->compare(text->size() - suffix.size(), suffix.size(), suffix) == 0;
   };
-  for (int waited = 0; waited < milliseconds && !ends(); waited += 100) {
+  for (int waited = 0; waited < milliseconds && !ends() && text->size() <= kOutputLimit;
+       waited += 100) {
     if (!readAvailable(fd, text)) {
       return;
     }

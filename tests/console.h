@@ -1,8 +1,48 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <string>
+
+// The limits of every run under test, past which it is stopped as a runaway and its test fails:
+// far above what any test prints (some KiB) and above the program's three-second pause, and well
+// below CTest's own time limits. The build sets them, for the test scripts too.
+constexpr std::size_t kOutputLimit = SCHEIBENHORT_OUTPUT_LIMIT;
+constexpr std::chrono::seconds kTimeLimit{SCHEIBENHORT_TIME_LIMIT};
+
+// What a test says of a run that passed each limit.
+inline const std::string kPastOutputLimit =
+    "it printed more than " + std::to_string(kOutputLimit) + " bytes";
+inline const std::string kPastTimeLimit =
+    "it ran for more than " + std::to_string(kTimeLimit.count()) + " s";
+
+// Holds a run under test to those limits, counting its time from when it is made.
+class RunLimits {
+ public:
+  // Which limit a run that has printed so many bytes has passed, in the words above; "" within
+  // both.
+  std::string passed(std::size_t printed) const;
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// How much of a stopped run's output its test shows: the start shows what ran away, and the rest
+// is mostly the same again.
+constexpr std::size_t kRunawayShown = 300;
+
+// What a test says of a run stopped at a limit: which one, and how its output began.
+std::string runawayReport(const std::string& limit, const std::string& printed);
+
+// Ends this test program with the report and the status 125, which no code under test ends with:
+// code that runs away inside it cannot be stopped otherwise.
+[[noreturn]] void stopRunaway(const std::string& limit, const std::string& printed);
+
+// Appends what the descriptor gives until it closes; returns the limit the run passed first, if
+// any, and "" once it has closed within both.
+std::string readUntilClosed(int fd, std::string* text);
 
 // What a piece of code did at the console: what it printed and what it left of its input.
 struct ConsoleRun {
@@ -69,14 +109,19 @@ class StandInClearOnPath {
 std::string clearMarker();
 inline const std::string kClearMarker = clearMarker();
 
-// Appends what the descriptor gives until text ends with suffix, it closes, or the time is up.
+// Appends what the descriptor gives until text ends with suffix, it closes, the time is up, or it
+// has given more than kOutputLimit.
 void readUntil(int fd, const std::string& suffix, int milliseconds, std::string* text);
 
 // A stream that reads exactly text, byte for byte; texts of up to 64 KiB.
 std::FILE* openReading(const std::string& text);
 
-// Runs body with standard output going to the file at path, as the bytes it writes.
-void sendOutputTo(const std::string& path, const std::function<void()>& body);
+// Runs body with standard output going into a pipe, and returns the bytes it wrote there. A body
+// that passes a limit ends this test program with the report.
+std::string captureOutput(const std::function<void()>& body);
+
+// Makes a pipe whose ends pass bytes unchanged; false when the system cannot.
+bool openPipe(int ends[2]);
 
 // The name of the device that reads as empty and swallows what is written.
 extern const char* const kNullDevice;

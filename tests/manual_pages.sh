@@ -2,6 +2,7 @@
 # Holds the manual pages to the program they describe: the menu that each page shows is the screen
 # the program prints, and the German page has the English page's sections in the same order.
 set -euo pipefail
+source "$(dirname "$0")/bounded_run.sh"
 build=$1
 program=$2
 emulator=("${@:3}")  # what starts a program of a cross build, if anything
@@ -13,7 +14,8 @@ trap 'rm -rf "$work"' EXIT
 printf '#!/bin/sh\n' >"$work/clear"
 chmod +x "$work/clear"
 status=0
-(cd "$work" && PATH="$work:$PATH" "${emulator[@]}" "$program" </dev/null >"$work/output") || status=$?
+(cd "$work" && PATH="$work:$PATH" bounded_run "$work/output" "${emulator[@]}" "$program" </dev/null) ||
+  status=$?
 test "$status" -eq 1
 printf 'Logo not found\n\n' >"$work/no-logo"
 cmp -n 16 "$work/no-logo" "$work/output"

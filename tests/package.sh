@@ -3,6 +3,7 @@
 # the package as Debian would (lintian and hardening-check where installed) and runs the packaged
 # program once through the menu in its examples folder, comparing its whole output.
 set -euo pipefail
+source "$(dirname "$0")/bounded_run.sh"
 build=$1
 release_build=${2:-yes}  # "no" for the sanitizer build, which is not hardened
 emulator=("${@:3}")      # what starts a program of a cross build, if anything
@@ -14,8 +15,9 @@ trap 'rm -rf "$work"' EXIT
 # folder's owner could not pack again.
 touch "$work/before-install"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-find "$build" -mindepth 1 -path "$build/Testing" -prune -o -newer "$work/before-install" \
-  ! -name install_manifest.txt -print >"$work/written"
+# CTest's own folder and the tests' temporary folder, where this script works, lie there too.
+find "$build" -mindepth 1 \( -path "$build/Testing" -o -path "${TMPDIR:-/tmp}" \) -prune -o \
+  -newer "$work/before-install" ! -name install_manifest.txt -print >"$work/written"
 if [[ -s $work/written ]]; then
   echo "installing wrote into the build folder:"
   cat "$work/written"
@@ -117,7 +119,7 @@ menu() {
 # Started in the examples folder, the program shows the sample logo from there.
 status=0
 (cd "$doc/examples" && printf '5\n\n7\n' |
-  PATH="$work/run:$PATH" "${emulator[@]}" "$work/root/usr/bin/scheibenhort" >"$work/output") ||
+  PATH="$work/run:$PATH" bounded_run "$work/output" "${emulator[@]}" "$work/root/usr/bin/scheibenhort") ||
   status=$?
 cmp "$work/expected" "$work/output"
 test "$status" -eq 1

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,17 +59,7 @@ std::FILE* openReading(const std::string& text) {
   return stream;
 }
 
-void sendOutputTo(const std::string& path, const std::function<void()>& body) {
-  std::fflush(stdout);
-  const int savedOut = dup(STDOUT_FILENO);
-  const int outFd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  dup2(outFd, STDOUT_FILENO);
-  close(outFd);
-  body();
-  std::fflush(stdout);
-  dup2(savedOut, STDOUT_FILENO);
-  close(savedOut);
-}
+bool openPipe(int ends[2]) { return pipe(ends) == 0; }
 
 bool readAvailable(int fd, std::string* text) {
   pollfd ready{fd, POLLIN, 0};
@@ -115,7 +106,10 @@ PipedRun runThroughPipes(const std::function<int()>& body, const std::string& pr
   }
   close(toChild[1]);
   // With its input closed the child answers end of input and exits, closing the pipe.
-  while (readAvailable(fromChild[0], &run.afterAnswer)) {
+  const std::string passed = readUntilClosed(fromChild[0], &run.afterAnswer);
+  if (!passed.empty()) {
+    kill(child, SIGKILL);
+    ADD_FAILURE() << runawayReport(passed, run.beforeAnswer + run.afterAnswer);
   }
   close(fromChild[0]);
   int status = 0;
@@ -151,6 +145,26 @@ void execProgram() {
   _exit(127);
 }
 
+namespace {
+
+// Waits for the child to end within the time limit, and stops it, its own children with it, once
+// that has passed; returns the limit passed, or "".
+std::string waitWithinTheTimeLimit(pid_t child, int* status, rusage* usage) {
+  const RunLimits limits;
+  while (wait4(child, status, WNOHANG, usage) == 0) {
+    std::string passed = limits.passed(0);
+    if (!passed.empty()) {
+      kill(-child, SIGKILL);
+      wait4(child, status, 0, usage);
+      return passed;
+    }
+    usleep(10000);
+  }
+  return "";
+}
+
+}  // namespace
+
 ProgramRun runInFolder(const std::string& folder) {
   const std::string path = folder + ":" + searchPath();
   const pid_t child = fork();
@@ -158,18 +172,28 @@ ProgramRun runInFolder(const std::string& folder) {
     const int in = open((folder + "/input").c_str(), O_RDONLY);
     const int out = open((folder + "/output").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int errors = open((folder + "/errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // A write past the output limit ends the program with SIGXFSZ; a group of its own lets the
+    // time limit stop the commands it starts along with it.
+    const rlimit fileSize{kOutputLimit, kOutputLimit};
     if (in < 0 || out < 0 || errors < 0 || dup2(in, STDIN_FILENO) < 0 ||
         dup2(out, STDOUT_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0 ||
-        chdir(folder.c_str()) != 0 || setenv("PATH", path.c_str(), 1) != 0) {
+        chdir(folder.c_str()) != 0 || setenv("PATH", path.c_str(), 1) != 0 ||
+        setrlimit(RLIMIT_FSIZE, &fileSize) != 0 || setpgid(0, 0) != 0) {
       _exit(127);
     }
     execProgram();
   }
   int status = 0;
   rusage usage{};
-  wait4(child, &status, 0, &usage);
-
+  std::string passed = waitWithinTheTimeLimit(child, &status, &usage);
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) {
+    passed = kPastOutputLimit;
+  }
   ProgramRun run;
+  if (!passed.empty()) {
+    ADD_FAILURE() << runawayReport(passed, readFile(folder + "/output"));
+    run.stopped = true;
+  }
   run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.pauseClockSeconds =
       static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +

@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -89,18 +91,7 @@ std::FILE* openReading(const std::string& text) {
   return _fdopen(ends[0], "rb");
 }
 
-void sendOutputTo(const std::string& path, const std::function<void()>& body) {
-  // The output is taken as the bytes the code wrote, before any line end is translated.
-  std::fflush(stdout);
-  const int savedOut = _dup(1);
-  const int outFd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, 0600);
-  _dup2(outFd, 1);
-  _close(outFd);
-  body();
-  std::fflush(stdout);
-  _dup2(savedOut, 1);
-  _close(savedOut);
-}
+bool openPipe(int ends[2]) { return _pipe(ends, 65536, _O_BINARY) == 0; }
 
 bool readAvailable(int fd, std::string* text) {
   const auto pipe = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
@@ -153,7 +144,9 @@ PipedRun runThroughPipes(const std::function<int()>& body, const std::string& pr
     }
     _close(toBody[1]);
     // Once body is done and standard output is back, the pipe closes.
-    while (readAvailable(fromBody[0], &run.afterAnswer)) {
+    const std::string passed = readUntilClosed(fromBody[0], &run.afterAnswer);
+    if (!passed.empty()) {
+      stopRunaway(passed, run.beforeAnswer + run.afterAnswer);
     }
   });
   run.exitStatus = body();
@@ -239,19 +232,40 @@ ProgramRun runInFolder(const std::string& folder) {
     CloseHandle(fromProgram);
     return run;
   }
+  // A program that passes the time limit is stopped by a watch of its own, one that passes the
+  // output limit as soon as that is read; either way its pipe then closes.
+  std::atomic<bool> tooLong = false;
+  std::thread watch([&] {
+    const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(kTimeLimit);
+    if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(limit.count())) == WAIT_TIMEOUT) {
+      tooLong = true;
+      TerminateProcess(process.hProcess, 1);
+    }
+  });
   std::string output;
   FILETIME firstOutput{};
   char chunk[4096];
   DWORD read = 0;
-  while (ReadFile(fromProgram, chunk, sizeof chunk, &read, nullptr) != 0 && read > 0) {
+  while (output.size() <= kOutputLimit &&
+         ReadFile(fromProgram, chunk, sizeof chunk, &read, nullptr) != 0 && read > 0) {
     if (output.empty()) {
       GetSystemTimeAsFileTime(&firstOutput);
     }
     output.append(chunk, read);
   }
+  if (output.size() > kOutputLimit) {
+    TerminateProcess(process.hProcess, 1);
+    ADD_FAILURE() << runawayReport(kPastOutputLimit, output);
+    run.stopped = true;
+  }
   CloseHandle(fromProgram);
   writeFile(folder + "/output", output);
   WaitForSingleObject(process.hProcess, INFINITE);
+  watch.join();
+  if (tooLong) {
+    ADD_FAILURE() << runawayReport(kPastTimeLimit, output);
+    run.stopped = true;
+  }
   DWORD status = 0;
   GetExitCodeProcess(process.hProcess, &status);
   run.exitStatus = static_cast<int>(status);

@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include <algorithm>
+
 #include "console.h"
 
 ProgramRun runProgram(const std::string& typed, const std::optional<std::string>& logo) {
@@ -11,6 +13,10 @@ ProgramRun runProgram(const std::string& typed, const std::optional<std::string>
   }
   ProgramRun run = runInFolder(dir);
   run.output = readFile(dir + "/output");
+  // The report showed how a stopped run's output began; the rest would only bury it.
+  if (run.stopped) {
+    run.output.resize(std::min(run.output.size(), kRunawayShown));
+  }
   run.errors = readFile(dir + "/errors");
   removeTree(dir);
   return run;

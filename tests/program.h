@@ -12,6 +12,8 @@ struct ProgramRun {
   // consumed on POSIX systems; on Windows, whose clock() counts wall time from the program's
   // start, the wall time from its start until its output first arrived, at the pause's end.
   double pauseClockSeconds = 0;
+  // Whether the run was stopped at a limit, which its test has been told of already.
+  bool stopped = false;
 };
 
 // Replaces this process with the built program, started through the build's emulator where it has

@@ -177,11 +177,10 @@ TEST(GetMenuDeathTest, EndsTheProcessWithStatusOneAtEndOfInput) {
   const char* const entries[] = {"Eins", "Zwei"};
   EXPECT_EXIT(
       {
-        if (std::freopen(kNullDevice, "r", stdin) == nullptr ||
-            std::freopen(kNullDevice, "w", stdout) == nullptr) {
+        if (std::freopen(kNullDevice, "r", stdin) == nullptr) {
           std::_Exit(2);
         }
-        getMenu("Titel", entries, 2);
+        captureOutput([&] { getMenu("Titel", entries, 2); });
       },
       testing::ExitedWithCode(1), "");
 }

@@ -35,19 +35,43 @@ class Terminal : public testing::Test {
     removeTree(dir_);
   }
 
-  // Reads the screen until text appears behind the previous match; false after 30 s.
+  // Reads the screen until text appears behind the previous match; false when the program ends
+  // first or passes a limit of its run.
   bool waitFor(const std::string& text) {
-    for (int waited = 0; waited < 300; ++waited) {
+    for (;;) {
       const std::size_t found = screen_.find(text, matched_);
       if (found != std::string::npos) {
         matched_ = found + text.size();
         return true;
       }
-      if (!readAvailable(master_, &screen_)) {
+      if (!readAvailable(master_, &screen_) || pastALimit()) {
         return false;
       }
     }
-    return false;
+  }
+
+  // Waits for the program to end, reading what it still shows; false when it passes a limit first.
+  bool waitForExit(int* status) {
+    while (waitpid(child_, status, WNOHANG) == 0) {
+      if (pastALimit()) {
+        return false;
+      }
+      // Once the program has closed the terminal, only its end is left to wait for.
+      if (!readAvailable(master_, &screen_)) {
+        usleep(10000);
+      }
+    }
+    return true;
+  }
+
+  // Whether the run has passed a limit; the test then fails with the report.
+  bool pastALimit() const {
+    const std::string passed = limits_.passed(screen_.size());
+    if (passed.empty()) {
+      return false;
+    }
+    ADD_FAILURE() << runawayReport(passed, screen_);
+    return true;
   }
 
   // Types a line as a person does, ending it with the Enter key.
@@ -56,6 +80,7 @@ class Terminal : public testing::Test {
     ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   }
 
+  RunLimits limits_;
   std::string dir_;
   std::string screen_;
   std::size_t matched_ = 0;
@@ -75,7 +100,7 @@ TEST_F(Terminal, ShowsEachPromptWhileWaitingAndEndsOnSeven) {
   ASSERT_TRUE(waitFor("Your choice:")) << screen_;
   type("7");
   int status = 0;
-  ASSERT_EQ(waitpid(child_, &status, 0), child_);
+  ASSERT_TRUE(waitForExit(&status)) << screen_;
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
 }

@@ -3,6 +3,7 @@
 # folder of four files, a program that imports Windows' own DLLs alone and is hardened, and that,
 # started in the unpacked folder, shows the sample logo and runs through the menu.
 set -euo pipefail
+source "$(dirname "$0")/bounded_run.sh"
 build=$1
 program=$2       # the program as built, before the package strips it
 objdump=$3
@@ -58,7 +59,7 @@ menu() {
 } | sed 's/$/\r/' >"$work/expected"
 
 status=0
-(cd "$folder" && printf '5\n\n7\n' | "${emulator[@]}" ./scheibenhort.exe >"$work/output") ||
+(cd "$folder" && printf '5\n\n7\n' | bounded_run "$work/output" "${emulator[@]}" ./scheibenhort.exe) ||
   status=$?
 cmp "$work/expected" "$work/output"
 test "$status" -eq 1

@@ -1,0 +1,25 @@
+# Sourced by the test scripts. bounded_run FILE COMMAND... runs a command under test with its
+# standard output going to FILE, held to the limits of every run under test that the environment
+# gives (SCHEIBENHORT_TIME_LIMIT seconds, SCHEIBENHORT_OUTPUT_LIMIT bytes), and returns its status.
+# Past a limit the command is stopped with all it started, and bounded_run says which limit it
+# passed and how its output began, and returns 125, which no run under test is expected to end
+# with.
+bounded_run() {
+  local - output=$1
+  shift
+  set +e +o pipefail
+  timeout --kill-after=2 "$SCHEIBENHORT_TIME_LIMIT" "$@" |
+    head -c "$((SCHEIBENHORT_OUTPUT_LIMIT + 1))" >"$output"
+  local status=${PIPESTATUS[0]} limit
+  if ((status == 124 || status == 137)); then
+    limit="it ran for more than $SCHEIBENHORT_TIME_LIMIT s"
+  elif (($(wc -c <"$output") > SCHEIBENHORT_OUTPUT_LIMIT)); then
+    limit="it printed more than $SCHEIBENHORT_OUTPUT_LIMIT bytes"
+  else
+    return "$status"
+  fi
+  echo "stopped a runaway: $limit; its output began:"
+  head -c 300 "$output" | cat -v
+  echo
+  return 125
+}
