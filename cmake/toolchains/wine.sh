@@ -1,11 +1,20 @@
 #!/bin/sh
 # Starts a Windows program under wine, as CTest, the test discovery and the zip's test start it:
 # in the wine prefix named first, which the first start makes, and with nothing of wine's own
-# logging shown.
+# logging shown. "wine.sh PREFIX --start-server" starts wine's server and services in the prefix
+# to stay, detached from the caller's output, and "wine.sh PREFIX --stop-server" stops them and
+# every program of the prefix: the tests' fixture starts them once for all the tests. A program
+# that has to start them itself hands them its output, and CTest waits until they let go of it,
+# some seconds after the program has ended.
 set -eu
 prefix=$1
 shift
 export WINEPREFIX="$prefix" WINEDEBUG=-all
+# The server keeps a folder in TMPDIR, and a start under another TMPDIR (as the tests have one of
+# their own) finds no server and starts one of its own: wine's temporary files lie beside the
+# prefix, whoever starts it.
+export TMPDIR="$prefix.tmp"
+mkdir -p "$TMPDIR"
 # No installer for wine's .NET or HTML engine is offered: the programs need neither.
 export WINEDLLOVERRIDES='mscoree,mshtml='
 
@@ -35,4 +44,21 @@ if [ ! -e "$prefix.made" ]; then
   exec 9>&-
 fi
 
-exec $wine_fixed "$@"
+case ${1-} in
+  --start-server)
+    # A server left by an earlier start would end by itself and take the services with it.
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    {
+      setsid wineserver --persistent
+      setsid $wine_fixed wineboot
+    } </dev/null >>"$prefix.log" 2>&1
+    ;;
+  --stop-server)
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    ;;
+  *)
+    exec $wine_fixed "$@"
+    ;;
+esac
