@@ -31,6 +31,12 @@ sed -n 's/^\tDLL Name: //p' "$work/headers" | sort >"$work/imports"
 if grep -vxE 'ADVAPI32[.]dll|KERNEL32[.]dll|msvcrt[.]dll' "$work/imports"; then
   exit 1
 fi
+# Every Windows program imports KERNEL32: a list without it is one that objdump did not give.
+if ! grep -qx 'KERNEL32[.]dll' "$work/imports"; then
+  echo "objdump lists no import of KERNEL32.dll:"
+  cat "$work/imports"
+  exit 1
+fi
 for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
   grep -qw "$flag" "$work/headers"
 done
