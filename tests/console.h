@@ -113,7 +113,7 @@ inline const std::string kClearMarker = clearMarker();
 // has given more than kOutputLimit.
 void readUntil(int fd, const std::string& suffix, int milliseconds, std::string* text);
 
-// A stream that reads exactly text, byte for byte; texts of up to 64 KiB.
+// A stream that reads exactly text, byte for byte.
 std::FILE* openReading(const std::string& text);
 
 // Runs body with standard output going into a pipe, and returns the bytes it wrote there. A body

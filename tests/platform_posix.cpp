@@ -195,8 +195,10 @@ ProgramRun runInFolder(const std::string& folder) {
     run.stopped = true;
   }
   run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.pauseClockSeconds =
+  run.pauseAtLeastSeconds =
       static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   return run;
 }
+
+double pauseAtMostSeconds(const ProgramRun& run) { return run.pauseAtLeastSeconds; }

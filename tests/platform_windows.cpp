@@ -75,20 +75,20 @@ StandInClearOnPath::StandInClearOnPath() { sayTheClearIsNotSeen(); }
 
 StandInClearOnPath::~StandInClearOnPath() = default;
 
-// A pipe that holds the whole text, since making a file takes long under wine.
+// Each stream reads one temporary file, made once and written anew for each text: making a file or
+// a pipe takes long under wine, and some tests read thousands of texts.
 std::FILE* openReading(const std::string& text) {
-  int ends[2] = {-1, -1};
-  if (_pipe(ends, 65536, _O_BINARY) != 0) {
+  static std::FILE* const file = std::tmpfile();
+  if (file == nullptr) {
     return nullptr;
   }
-  const bool written = _write(ends[1], text.data(), static_cast<unsigned>(text.size())) ==
-                       static_cast<int>(text.size());
-  _close(ends[1]);
-  if (!written) {
-    _close(ends[0]);
-    return nullptr;
-  }
-  return _fdopen(ends[0], "rb");
+  const int fd = _fileno(file);
+  const bool written = _chsize(fd, 0) == 0 && _lseek(fd, 0, SEEK_SET) == 0 &&
+                       _write(fd, text.data(), static_cast<unsigned>(text.size())) ==
+                           static_cast<int>(text.size()) &&
+                       _lseek(fd, 0, SEEK_SET) == 0;
+  // The stream reads through a descriptor of its own, which its reader closes.
+  return written ? _fdopen(_dup(fd), "rb") : nullptr;
 }
 
 bool openPipe(int ends[2]) { return _pipe(ends, 65536, _O_BINARY) == 0; }
@@ -200,12 +200,8 @@ double seconds(const FILETIME& time) {
          1e7;
 }
 
-}  // namespace
-
-ProgramRun runInFolder(const std::string& folder) {
-  const char* const command[] = {SCHEIBENHORT_COMMAND};
-  // The program's path is made absolute here, in the folder the tests were started in.
-  std::string commandLine = "\"" + std::filesystem::absolute(command[0]).string() + "\"";
+// Runs the command line as runInFolder runs the program.
+ProgramRun runCommandInFolder(std::string commandLine, const std::string& folder) {
   HANDLE in = inheritable(folder + "/input", GENERIC_READ, OPEN_EXISTING);
   HANDLE errors = inheritable(folder + "/errors", GENERIC_WRITE, CREATE_ALWAYS);
   // The output comes through a pipe, so that the moment it first arrives is seen.
@@ -277,8 +273,24 @@ ProgramRun runInFolder(const std::string& folder) {
   FILETIME kernel{};
   FILETIME user{};
   GetProcessTimes(process.hProcess, &created, &exited, &kernel, &user);
-  run.pauseClockSeconds = output.empty() ? 0 : seconds(firstOutput) - seconds(created);
+  run.pauseAtLeastSeconds = output.empty() ? 0 : seconds(firstOutput) - seconds(created);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return run;
+}
+
+}  // namespace
+
+ProgramRun runInFolder(const std::string& folder) {
+  const char* const command[] = {SCHEIBENHORT_COMMAND};
+  // The program's path is made absolute here, in the folder the tests were started in.
+  return runCommandInFolder("\"" + std::filesystem::absolute(command[0]).string() + "\"", folder);
+}
+
+double pauseAtMostSeconds(const ProgramRun& run) {
+  const std::string dir = makeTempDir();
+  writeFile(dir + "/input", "");
+  const ProgramRun echo = runCommandInFolder("cmd.exe /c echo.", dir);
+  removeTree(dir);
+  return run.pauseAtLeastSeconds - echo.pauseAtLeastSeconds;
 }

@@ -8,13 +8,20 @@ struct ProgramRun {
   std::string output;
   std::string errors;   // what it wrote to standard error
   int exitStatus = -1;  // -1 when it did not exit normally
-  // How long the run took on the clock that the start-up pause counts: the processor time it
-  // consumed on POSIX systems; on Windows, whose clock() counts wall time from the program's
-  // start, the wall time from its start until its output first arrived, at the pause's end.
-  double pauseClockSeconds = 0;
+  // How long the start-up pause lasted at least, on the clock that it counts: the processor time
+  // the run consumed on POSIX systems; on Windows, whose clock() counts wall time from the
+  // program's start, the wall time from its start until its output first arrived, once the pause
+  // was over.
+  double pauseAtLeastSeconds = 0;
   // Whether the run was stopped at a limit, which its test has been told of already.
   bool stopped = false;
 };
+
+// How long the run's start-up pause lasted at most: on POSIX systems the processor time, which the
+// machine's load does not stretch; on Windows the wall time until the first output, less what wine
+// and the load add before any program's first output arrives, as a command that prints at once
+// shows it now.
+double pauseAtMostSeconds(const ProgramRun& run);
 
 // Replaces this process with the built program, started through the build's emulator where it has
 // one; exits with 127 when it cannot be started. POSIX systems only.

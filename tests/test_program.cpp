@@ -45,10 +45,9 @@ TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
   EXPECT_EQ(run.exitStatus, 1);
   // Nothing goes to standard error, where a system without the clearing command would complain.
   EXPECT_EQ(run.errors, "");
-  // The start-up pause lasts three seconds on its clock, and not much longer: neither processor
-  // time nor the wall time until the first output grows with the machine's load.
-  EXPECT_GE(run.pauseClockSeconds, 3.0);
-  EXPECT_LT(run.pauseClockSeconds, 3.5);
+  // The start-up pause lasts three seconds on its clock, and not much longer.
+  EXPECT_GE(run.pauseAtLeastSeconds, 3.0);
+  EXPECT_LT(pauseAtMostSeconds(run), 3.5);
 }
 
 TEST(Program, ShowsTheSampleLogoAndRedrawsTheMenuOnInvalidAnswers) {
