@@ -19,10 +19,11 @@ void waitForEnter();
 // input.
 int askYesOrNo(const char* prompt);
 
-// Prints "Logo.txt" from the working directory followed by an empty line, or says it is missing.
+// Prints "Logo.txt" from the working directory followed by two newlines, or says it is missing.
 void printLogo();
 
-// Keeps the processor busy for the given number of seconds of processor time.
+// Keeps the processor busy for the given number of seconds, counted as clock() counts them: in
+// processor time on POSIX systems, in wall time on Windows.
 void delay(int seconds);
 
 // Prints count copies of the character as one line, then an empty line.
