@@ -5,5 +5,12 @@ install(FILES Logo.txt README.md DESTINATION .)
 # Windows opens a file by its extension.
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_FILE_NAME scheibenhort-${PROJECT_VERSION}-win64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_PACKAGE_NAME scheibenhort)
+set(CPACK_STRIP_FILES ON)
+# What cpack packs depends neither on the builder nor on the file system: the normalising script
+# reads the release's time from here.
+set(CPACK_SCHEIBENHORT_SOURCE_DATE_EPOCH ${SCHEIBENHORT_SOURCE_DATE_EPOCH})
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NormaliseZip.cmake)
+include(CPack)

@@ -1,5 +1,4 @@
 # 64-bit ARM: char is unsigned.
-set(SCHEIBENHORT_DEBIAN_ARCH arm64)
 set(SCHEIBENHORT_PROCESSOR aarch64)
 set(SCHEIBENHORT_TRIPLET aarch64-linux-gnu)
 set(SCHEIBENHORT_QEMU qemu-aarch64)

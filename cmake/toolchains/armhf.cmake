@@ -1,5 +1,4 @@
 # 32-bit ARM with hardware floating point: char is unsigned, long and clock_t have 32 bits.
-set(SCHEIBENHORT_DEBIAN_ARCH armhf)
 set(SCHEIBENHORT_PROCESSOR arm)
 set(SCHEIBENHORT_TRIPLET arm-linux-gnueabihf)
 set(SCHEIBENHORT_QEMU qemu-arm)

@@ -8,5 +8,3 @@ set(CMAKE_CXX_COMPILER ${SCHEIBENHORT_TRIPLET}-g++)
 if(SCHEIBENHORT_QEMU)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${SCHEIBENHORT_QEMU} -L /usr/${SCHEIBENHORT_TRIPLET})
 endif()
-# The package is of the target's architecture, and its dependencies are looked up there.
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${SCHEIBENHORT_DEBIAN_ARCH})
