@@ -8,16 +8,8 @@
 # and gid, gives every member the release time and files the modes 0644 or 0755. Packing anew
 # from a sorted list would need another archiver (CMake's own writes the same uid field) and fix
 # the same fields by hand.
-#
-# Its times are SOURCE_DATE_EPOCH where the environment sets it, and the release's otherwise, and a
-# zip keeps each member's time as a local time: it is normalised in UTC wherever it is packed.
 find_program(STRIP_NONDETERMINISM strip-nondeterminism REQUIRED)
-set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-if(epoch STREQUAL "")
-  set(epoch "${CPACK_SCHEIBENHORT_SOURCE_DATE_EPOCH}")
-endif()
 foreach(zip IN LISTS CPACK_PACKAGE_FILES)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC "${STRIP_NONDETERMINISM}" --type zip
-    --timestamp "${epoch}" "${zip}" COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND "${STRIP_NONDETERMINISM}" --type zip
+    --timestamp "$ENV{SOURCE_DATE_EPOCH}" "${zip}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-
