@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 
 # Installing leaves the build folder as it was, but for the list of what was installed that CMake
 # writes there: whatever an install put there, an install as root would leave to root, and the
-# folder's owner could not pack again.
+# folder's owner could not install or pack from it again.
 touch "$work/before-install"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
