@@ -1,18 +1,22 @@
 # Sourced by the test scripts. bounded_run FILE COMMAND... runs a command under test with its
 # standard output going to FILE, held to the limits of every run under test that the environment
-# gives (SCHEIBENHORT_TIME_LIMIT seconds, SCHEIBENHORT_OUTPUT_LIMIT bytes), and returns its status.
-# Past a limit the command is stopped with all it started, and bounded_run says which limit it
-# passed and how its output began, and returns 125, which no run under test is expected to end
-# with.
+# gives (SCHEIBENHORT_TIME_LIMIT seconds of processor time, SCHEIBENHORT_WAIT_LIMIT seconds of wall
+# time, SCHEIBENHORT_OUTPUT_LIMIT bytes), and returns its status. Past a limit the command is
+# stopped with all it started, and bounded_run says which limit it passed and how its output
+# began, and returns 125, which no run under test is expected to end with.
 bounded_run() {
   local - output=$1
   shift
   set +e +o pipefail
-  timeout --kill-after=2 "$SCHEIBENHORT_TIME_LIMIT" "$@" |
+  # Past the soft limit of processor time the system ends the command with SIGXCPU (status 152).
+  (ulimit -S -t "$SCHEIBENHORT_TIME_LIMIT" &&
+    exec timeout --kill-after=2 "$SCHEIBENHORT_WAIT_LIMIT" "$@") |
     head -c "$((SCHEIBENHORT_OUTPUT_LIMIT + 1))" >"$output"
   local status=${PIPESTATUS[0]} limit
-  if ((status == 124 || status == 137)); then
-    limit="it ran for more than $SCHEIBENHORT_TIME_LIMIT s"
+  if ((status == 152)); then
+    limit="it used more than $SCHEIBENHORT_TIME_LIMIT s of processor time"
+  elif ((status == 124 || status == 137)); then
+    limit="it ran for more than $SCHEIBENHORT_WAIT_LIMIT s"
   elif (($(wc -c <"$output") > SCHEIBENHORT_OUTPUT_LIMIT)); then
     limit="it printed more than $SCHEIBENHORT_OUTPUT_LIMIT bytes"
   else

@@ -40,8 +40,11 @@ std::string RunLimits::passed(std::size_t printed) const {
   if (printed > kOutputLimit) {
     return kPastOutputLimit;
   }
-  if (std::chrono::steady_clock::now() - start_ > kTimeLimit) {
+  if (processorSeconds() - startProcessor_ > static_cast<double>(kTimeLimit.count())) {
     return kPastTimeLimit;
+  }
+  if (std::chrono::steady_clock::now() - start_ > kWaitLimit) {
+    return kPastWaitLimit;
   }
   return "";
 }

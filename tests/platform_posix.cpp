@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "console.h"
@@ -19,6 +20,36 @@
 
 const char* const kNullDevice = "/dev/null";
 const char* const kPrintedForLogoFolder = "\n\n";
+
+double processorSeconds() {
+  timespec used{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) {
+    return 0;
+  }
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+void limitProcessorTime() {
+  // SIGXCPU comes at the soft limit; the hard one, a little above it, kills a process that
+  // ignores it.
+  const auto seconds = static_cast<rlim_t>(kTimeLimit.count());
+  const rlimit processorTime{seconds, seconds + 5};
+  setrlimit(RLIMIT_CPU, &processorTime);
+}
+
+std::string limitPassedAtExit(int status) {
+  if (!WIFSIGNALED(status)) {
+    return "";
+  }
+  switch (WTERMSIG(status)) {
+    case SIGXCPU:
+      return kPastTimeLimit;
+    case SIGXFSZ:
+      return kPastOutputLimit;
+    default:
+      return "";
+  }
+}
 
 std::string clearMarker() { return "[clear]\n"; }
 
@@ -94,6 +125,7 @@ PipedRun runThroughPipes(const std::function<int()>& body, const std::string& pr
     }
     // An earlier test may have read standard input to its end; this one starts afresh.
     std::clearerr(stdin);
+    limitProcessorTime();
     const int status = body();
     std::fflush(stdout);
     _exit(status);
@@ -106,14 +138,19 @@ PipedRun runThroughPipes(const std::function<int()>& body, const std::string& pr
   }
   close(toChild[1]);
   // With its input closed the child answers end of input and exits, closing the pipe.
-  const std::string passed = readUntilClosed(fromChild[0], &run.afterAnswer);
+  std::string passed = readUntilClosed(fromChild[0], &run.afterAnswer);
   if (!passed.empty()) {
     kill(child, SIGKILL);
-    ADD_FAILURE() << runawayReport(passed, run.beforeAnswer + run.afterAnswer);
   }
   close(fromChild[0]);
   int status = 0;
   waitpid(child, &status, 0);
+  if (passed.empty()) {
+    passed = limitPassedAtExit(status);
+  }
+  if (!passed.empty()) {
+    ADD_FAILURE() << runawayReport(passed, run.beforeAnswer + run.afterAnswer);
+  }
   run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
@@ -147,9 +184,9 @@ void execProgram() {
 
 namespace {
 
-// Waits for the child to end within the time limit, and stops it, its own children with it, once
+// Waits for the child to end within the wait limit, and stops it, its own children with it, once
 // that has passed; returns the limit passed, or "".
-std::string waitWithinTheTimeLimit(pid_t child, int* status, rusage* usage) {
+std::string waitWithinTheWaitLimit(pid_t child, int* status, rusage* usage) {
   const RunLimits limits;
   while (wait4(child, status, WNOHANG, usage) == 0) {
     std::string passed = limits.passed(0);
@@ -172,8 +209,9 @@ ProgramRun runInFolder(const std::string& folder) {
     const int in = open((folder + "/input").c_str(), O_RDONLY);
     const int out = open((folder + "/output").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int errors = open((folder + "/errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    // A write past the output limit ends the program with SIGXFSZ; a group of its own lets the
-    // time limit stop the commands it starts along with it.
+    // A write past the output limit ends the program with SIGXFSZ, and processor time past the
+    // time limit with SIGXCPU; a group of its own lets the wait limit stop the commands it starts
+    // along with it.
     const rlimit fileSize{kOutputLimit, kOutputLimit};
     if (in < 0 || out < 0 || errors < 0 || dup2(in, STDIN_FILENO) < 0 ||
         dup2(out, STDOUT_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0 ||
@@ -181,13 +219,14 @@ ProgramRun runInFolder(const std::string& folder) {
         setrlimit(RLIMIT_FSIZE, &fileSize) != 0 || setpgid(0, 0) != 0) {
       _exit(127);
     }
+    limitProcessorTime();
     execProgram();
   }
   int status = 0;
   rusage usage{};
-  std::string passed = waitWithinTheTimeLimit(child, &status, &usage);
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) {
-    passed = kPastOutputLimit;
+  std::string passed = waitWithinTheWaitLimit(child, &status, &usage);
+  if (passed.empty()) {
+    passed = limitPassedAtExit(status);
   }
   ProgramRun run;
   if (!passed.empty()) {

@@ -228,11 +228,12 @@ ProgramRun runCommandInFolder(std::string commandLine, const std::string& folder
     CloseHandle(fromProgram);
     return run;
   }
-  // A program that passes the time limit is stopped by a watch of its own, one that passes the
-  // output limit as soon as that is read; either way its pipe then closes.
+  // A program that passes the wait limit is stopped by a watch of its own, one that passes the
+  // output limit as soon as that is read; either way its pipe then closes. Wine counts no
+  // processor time for it, so the wait limit is the only limit of its time.
   std::atomic<bool> tooLong = false;
   std::thread watch([&] {
-    const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(kTimeLimit);
+    const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(kWaitLimit);
     if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(limit.count())) == WAIT_TIMEOUT) {
       tooLong = true;
       TerminateProcess(process.hProcess, 1);
@@ -259,7 +260,7 @@ ProgramRun runCommandInFolder(std::string commandLine, const std::string& folder
   WaitForSingleObject(process.hProcess, INFINITE);
   watch.join();
   if (tooLong) {
-    ADD_FAILURE() << runawayReport(kPastTimeLimit, output);
+    ADD_FAILURE() << runawayReport(kPastWaitLimit, output);
     run.stopped = true;
   }
   DWORD status = 0;
@@ -280,6 +281,17 @@ ProgramRun runCommandInFolder(std::string commandLine, const std::string& folder
 }
 
 }  // namespace
+
+double processorSeconds() {
+  FILETIME created{};
+  FILETIME exited{};
+  FILETIME kernel{};
+  FILETIME user{};
+  if (GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user) == 0) {
+    return 0;
+  }
+  return seconds(kernel) + seconds(user);
+}
 
 ProgramRun runInFolder(const std::string& folder) {
   const char* const command[] = {SCHEIBENHORT_COMMAND};

@@ -27,6 +27,14 @@ double pauseAtMostSeconds(const ProgramRun& run);
 // one; exits with 127 when it cannot be started. POSIX systems only.
 [[noreturn]] void execProgram();
 
+// Holds this process, a child about to become the program or the code under test, to the time
+// limit: past it the system ends the process with SIGXCPU. POSIX systems only.
+void limitProcessorTime();
+
+// The limit that a child which ended with the wait status passed, in the words of console.h; ""
+// when it passed none. POSIX systems only.
+std::string limitPassedAtExit(int status);
+
 // Runs the program in a fresh folder, holding logo as its Logo.txt when given, with typed as its
 // whole standard input and a stand-in "clear" first on PATH where the system lets one stand in.
 ProgramRun runProgram(const std::string& typed, const std::optional<std::string>& logo);

@@ -22,6 +22,7 @@ class Terminal : public testing::Test {
       if (chdir(dir_.c_str()) != 0 || setenv("TERM", "xterm", 1) != 0) {
         _exit(127);
       }
+      limitProcessorTime();
       execProgram();
     }
   }
@@ -60,6 +61,11 @@ class Terminal : public testing::Test {
       if (!readAvailable(master_, &screen_)) {
         usleep(10000);
       }
+    }
+    const std::string passed = limitPassedAtExit(*status);
+    if (!passed.empty()) {
+      ADD_FAILURE() << runawayReport(passed, screen_);
+      return false;
     }
     return true;
   }
