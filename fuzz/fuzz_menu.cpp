@@ -1,40 +1,13 @@
 // Feeds any bytes to the menu's reading of a choice, answer after answer until input ends.
-#include <cctype>
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <string_view>
 #include <vector>
 
+#include "choice_reference.h"
 #include "menu.h"
-
-namespace {
-
-// What an answer starting at from should give, worked out with strtoll, whose base-0 syntax
-// is that of "%i": the choice, 0 for an invalid answer, or EOF when only white space is left.
-int expectedChoice(const std::vector<char>& input, std::size_t from, std::uint16_t count) {
-  while (from < input.size() && std::isspace(static_cast<unsigned char>(input[from])) != 0) {
-    ++from;
-  }
-  if (from == input.size()) {
-    return EOF;
-  }
-  std::string line;
-  for (; from < input.size() && input[from] != '\n'; ++from) {
-    line += input[from];
-  }
-  char* end = nullptr;
-  errno = 0;
-  const long long value = std::strtoll(line.c_str(), &end, 0);
-  if (end == line.c_str() || errno == ERANGE || value < 1 || value > count) {
-    return 0;
-  }
-  return static_cast<int>(value);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) {
@@ -49,7 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (;;) {
     const long before = std::ftell(in);
-    const int expected = expectedChoice(input, static_cast<std::size_t>(before), count);
+    // The model of C17's "%i", which no C library changes.
+    const std::string_view rest(input.data() + before,
+                                input.size() - static_cast<std::size_t>(before));
+    const int expected = referenceChoice(rest, count).choice;
     const int choice = readChoice(in, count);
     if (choice != expected) {
       std::abort();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "choice_reference.h"
 #include "console.h"
 #include "menu.h"
 
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"-0\n", 0, ""}, ChoiceCase{"010\n", 0, ""}, ChoiceCase{"09\n", 0, ""},
         ChoiceCase{"abc\n1\n", 0, "1\n"}, ChoiceCase{"-\n", 0, ""}, ChoiceCase{"+\n", 0, ""},
         ChoiceCase{"- 3\n", 0, ""}, ChoiceCase{"0x\n", 0, ""}, ChoiceCase{"0xg\n", 0, ""},
-        ChoiceCase{"x7\n", 0, ""},
+        ChoiceCase{"x7\n", 0, ""}, ChoiceCase{"0b1\n", 0, ""}, ChoiceCase{"0B11\n", 0, ""},
         // Numbers that do not fit 32 bits must not wrap into the range.
         ChoiceCase{"4294967297\n", 0, ""}, ChoiceCase{"4294967303\n", 0, ""},
         ChoiceCase{"-4294967295\n", 0, ""}, ChoiceCase{"0x100000001\n", 0, ""},
@@ -81,30 +81,16 @@ TEST(ReadChoiceCount, AcceptsExactlyOneToCount) {
   }
 }
 
-// What "%i" makes of an answer, worked out with the C library's own sscanf, and what of the input
-// stays unread: white space is skipped, empty lines included, and the rest of the line is
-// discarded. "%lli" reads the same syntax with room for numbers beyond 32 bits, which redraw the
-// menu instead of wrapping, negative ones included.
+// What the model of C17's "%i" makes of an answer, and what of the input stays unread.
 Answer percentI(const std::string& typed, std::uint16_t count) {
-  std::size_t start = 0;
-  while (start < typed.size() && std::isspace(static_cast<unsigned char>(typed[start])) != 0) {
-    ++start;
-  }
-  if (start == typed.size()) {
-    return {EOF, ""};
-  }
-  const std::size_t newline = typed.find('\n', start);
-  const std::string line = typed.substr(start, newline - start);
-  const std::string unread = newline == std::string::npos ? "" : typed.substr(newline + 1);
-  long long value = 0;
-  // NOLINTNEXTLINE(cert-err34-c): the C library's reading is what the menu is held to.
-  const bool read = std::sscanf(line.c_str(), "%lli", &value) == 1;
-  return {read && value >= 1 && value <= count ? static_cast<int>(value) : 0, unread};
+  const ReferenceAnswer expected = referenceChoice(typed, count);
+  return {expected.choice, typed.substr(expected.consumed)};
 }
 
-// Every byte after prefixes that open each kind of number, with a digit after it or not.
-TEST(ReadChoiceReference, AgreesWithTheCLibrarysPercentI) {
-  const char* const prefixes[] = {"", "0", "0x", "0X", "0x1", "+", "-", "1", "7", " "};
+// Every byte after prefixes that open each kind of number, with a digit after it or not. 0b and
+// 0B open a binary number in C23, not in C17.
+TEST(ReadChoiceReference, AgreesWithC17sPercentI) {
+  const char* const prefixes[] = {"", "0", "0x", "0X", "0x1", "0b", "0B", "+", "-", "1", "7", " "};
   const char* const suffixes[] = {"\nrest\n", "9\nrest\n"};
   for (const std::uint16_t count : {std::uint16_t{7}, std::uint16_t{65535}}) {
     for (const char* prefix : prefixes) {
