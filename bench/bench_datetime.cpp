@@ -90,7 +90,7 @@ std::string oddText(int kind, int day, int month, int year) {
     case 7:
       return printed(pick(0, 1) == 1 ? "%d.%d" : "%d..%d", day, month, year);
     case 8:
-      return printed("%d.%d.%d", day, month, pick(0, 1) == 1 ? year / 10 : year * 10 + 5);
+      return printed("%d.%d.%d", day, month, pick(0, 1) == 1 ? year / 10 : (year * 10) + 5);
     case 10:
       return junk();
     default:

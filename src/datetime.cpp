@@ -41,7 +41,7 @@ Number readNumber(const char* text) {
   constexpr long long kBeyondInt = static_cast<long long>(INT_MAX) + 1;
   long long value = 0;
   for (; isDigit(*p); ++p) {
-    value = std::min(value * 10 + (*p - '0'), kBeyondInt);
+    value = std::min((value * 10) + (*p - '0'), kBeyondInt);
   }
   return {static_cast<int>(std::clamp<long long>(negative ? -value : value, INT_MIN, INT_MAX)),
           p == digits ? text : p};

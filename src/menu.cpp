@@ -30,7 +30,7 @@ unsigned long long readDigits(std::FILE* in, unsigned base) {
   unsigned long long value = 0;
   int c = std::getc(in);
   for (; c != EOF && digitValue(c) < base; c = std::getc(in)) {
-    value = std::min(value * base + digitValue(c), kSaturated);
+    value = std::min((value * base) + digitValue(c), kSaturated);
   }
   std::ungetc(c, in);
   return value;

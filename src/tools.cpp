@@ -61,10 +61,11 @@ void printLogo() {
     std::puts("Logo not found\n");
     return;
   }
-  // Copied as raw bytes, so that a NUL inside the file cannot cut a piece short.
+  // Copied as raw bytes, so that a NUL inside the file cannot cut a piece short. A read that
+  // meets the end of the file or an error is the last: once there, no read gives more.
   char buffer[150];
-  std::size_t length = 0;
-  while ((length = std::fread(buffer, 1, sizeof buffer, logo)) > 0) {
+  while (std::feof(logo) == 0 && std::ferror(logo) == 0) {
+    const std::size_t length = std::fread(buffer, 1, sizeof buffer, logo);
     std::fwrite(buffer, 1, length, stdout);
   }
   std::puts("\n");
@@ -78,7 +79,7 @@ void delay(int seconds) {
   }
   // In 64 bits the product cannot overflow for any int number of seconds.
   const std::uint64_t target =
-      static_cast<std::uint64_t>(start) + static_cast<std::uint64_t>(seconds) * CLOCKS_PER_SEC;
+      static_cast<std::uint64_t>(start) + (static_cast<std::uint64_t>(seconds) * CLOCKS_PER_SEC);
   for (;;) {
     const std::clock_t now = std::clock();
     if (now == static_cast<std::clock_t>(-1) || static_cast<std::uint64_t>(now) >= target) {

@@ -26,7 +26,7 @@ double processorSeconds() {
   if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) {
     return 0;
   }
-  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+  return static_cast<double>(used.tv_sec) + (static_cast<double>(used.tv_nsec) / 1e9);
 }
 
 void limitProcessorTime() {
@@ -83,9 +83,13 @@ StandInClearOnPath::~StandInClearOnPath() {
 
 std::FILE* openReading(const std::string& text) {
   std::FILE* stream = std::tmpfile();
-  if (stream != nullptr) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::rewind(stream);
+  if (stream == nullptr) {
+    return nullptr;
+  }
+  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() ||
+      std::fseek(stream, 0, SEEK_SET) != 0) {
+    std::fclose(stream);
+    return nullptr;
   }
   return stream;
 }

@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"CountsFromTheFirstReading", {500, kThreeSeconds, kThreeSeconds + 500}, 3},
         // Windows' clock advances in steps of about 15 ms, so it may never read the end itself.
         ClockCase{"EndsWhenTheClockStepsPastTheEnd",
-                  {0, kThreeSeconds - kStep / 2, kThreeSeconds + kStep / 2},
+                  {0, kThreeSeconds - (kStep / 2), kThreeSeconds + (kStep / 2)},
                   3}),
     [](const testing::TestParamInfo<ClockCase>& row) { return std::string(row.param.name); });
 
