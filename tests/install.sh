@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix with cmake --install, which must write nothing into the
-# build folder, and checks what it installed. The Debian package's own test runs the installed
-# program.
+# build folder, and checks what it installed: install.sh BUILD CONFIGURED-PREFIX. The Debian
+# package's own test runs the installed program.
 set -euo pipefail
 build=$1
+configured_prefix=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -22,17 +23,18 @@ if [[ -s $work/written ]]; then
   exit 1
 fi
 test -x "$prefix/bin/scheibenhort"
-# The manual pages, English and German, name the folders of this install, not those of another
-# prefix.
-for page in "$prefix"/share/man/{,de/}man1/scheibenhort.1.gz; do
-  zcat "$page" >"$work/page"
-  grep -qF "$prefix/share/doc/scheibenhort/examples" "$work/page"
-  if grep -F /share/doc/ "$work/page" | grep -vF "$prefix/share/doc/"; then
+# The manual pages, English and German, name the examples folder under the prefix that the build
+# was configured for, and no other.
+for page in "$prefix"/share/man/{,de/}man1/scheibenhort.1; do
+  grep -qF "$configured_prefix/share/doc/scheibenhort/examples" "$page"
+  if grep -F /share/doc/ "$page" | grep -vF "$configured_prefix/share/doc/"; then
+    echo "$page names another folder"
     exit 1
   fi
 done
 doc=$prefix/share/doc/scheibenhort
-grep -q '^License: Expat$' "$doc/copyright"
-gzip -t "$doc/changelog.gz"
-cmp "$doc/examples/Logo.txt" "$(dirname "$0")/../Logo.txt"
-echo "installed without writing into the build folder, the pages naming this prefix"
+source=$(dirname "$0")/..
+cmp "$doc/copyright" "$source/debian/copyright"
+cmp "$doc/changelog" "$source/debian/changelog"
+cmp "$doc/examples/Logo.txt" "$source/Logo.txt"
+echo "installed without writing into the build folder, the pages naming the configured prefix"
