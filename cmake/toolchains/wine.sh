@@ -10,13 +10,13 @@ set -eu
 prefix=$1
 shift
 export WINEPREFIX="$prefix" WINEDEBUG=-all
-# The server keeps a folder in TMPDIR, and a start under another TMPDIR (as the tests have one of
-# their own) finds no server and starts one of its own: wine's temporary files lie beside the
-# prefix, whoever starts it.
-export TMPDIR="$prefix.tmp"
-mkdir -p "$TMPDIR"
-# No installer for wine's .NET or HTML engine is offered: the programs need neither.
-export WINEDLLOVERRIDES='mscoree,mshtml='
+# Debian 13's wine aborts at its start whenever TMPDIR is set, and Debian 12's keeps the server's
+# folder there, so that a start under another TMPDIR would start a server of its own: wine gets
+# none, and its server's folder lies in /tmp, which the fixture's stop clears (see below).
+unset TMPDIR
+# No installer for wine's .NET or HTML engine is offered, and no menu entry or file association
+# is written into the user's home: the programs need none of them.
+export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 
 # Debian's wine starts without a preloader: its loader lies at a fixed address, and the kernel puts
 # the loader's heap at a random address above it. About 3 starts in 10,000 that heap covers
@@ -57,6 +57,13 @@ case ${1-} in
   --stop-server)
     wineserver -k 2>/dev/null || true
     wineserver -w
+    # The server's folder in /tmp: Debian 13's wine gives it a name of its own, which it keeps in
+    # the prefix, and Debian 12's names it after the prefix's device and inode.
+    if [ -f "$prefix/wineserver" ]; then
+      rm -rf "/tmp/$(cat "$prefix/wineserver")" "$prefix/wineserver"
+    fi
+    rm -rf "/tmp/.wine-$(id -u)/server-$(stat -c %D "$prefix")-$(printf %x "$(stat -c %i "$prefix")")"
+    rmdir "/tmp/.wine-$(id -u)" 2>/dev/null || true
     ;;
   *)
     exec $wine_fixed "$@"
