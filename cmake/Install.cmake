@@ -1,10 +1,10 @@
 # What an install puts where: the program in bin, its manual pages in English and German, and the
 # licence, the changelog and the sample logo in its documentation folder. The Debian package
-# installs the same; debhelper puts its own copies of the licence and the changelog over these and
-# compresses the changelog and the pages, as Debian has them.
+# installs the same, but for the licence, which Debian's copyright file holds there in its place;
+# debhelper compresses the changelog and the pages, as Debian has them.
 set(SCHEIBENHORT_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/scheibenhort)
 install(TARGETS scheibenhort RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES debian/copyright debian/changelog DESTINATION ${SCHEIBENHORT_DOC_DIR})
+install(FILES LICENSE debian/changelog DESTINATION ${SCHEIBENHORT_DOC_DIR})
 install(FILES Logo.txt DESTINATION ${SCHEIBENHORT_DOC_DIR}/examples)
 
 # The manual pages name the folder of the sample logo under the prefix that the build is

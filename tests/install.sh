@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
-# Installs a build into a temporary prefix with cmake --install, which must write nothing into the
-# build folder, and checks what it installed: install.sh BUILD CONFIGURED-PREFIX. The Debian
-# package's own test runs the installed program.
+# Installs a build into a temporary prefix with cmake --install, which must leave the build folder
+# as it was, and checks what it installed: install.sh BUILD CONFIGURED-PREFIX. The Debian package's
+# own test runs the installed program.
 set -euo pipefail
 build=$1
 configured_prefix=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+manifest=$build/install_manifest.txt
+# CMake writes the list of what it installed into the build folder, over the list of the user's own
+# install there: that list is put back as it was, however the test ends.
+if [[ -e $manifest ]]; then
+  cp -p "$manifest" "$work/manifest"
+fi
+put_back() {
+  if [[ -e $work/manifest ]]; then
+    mv -f "$work/manifest" "$manifest"
+  else
+    rm -f "$manifest"
+  fi
+  rm -rf "$work"
+}
+trap put_back EXIT
 
-# Installing leaves the build folder as it was, but for the list of what was installed that CMake
-# writes there: whatever an install put there, an install as root would leave to root, and the
-# folder's owner could not install or pack from it again.
 touch "$work/before-install"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 # CTest's own folder and the tests' temporary folder, where this script works, lie there too.
 find "$build" -mindepth 1 \( -path "$build/Testing" -o -path "${TMPDIR:-/tmp}" \) -prune -o \
-  -newer "$work/before-install" ! -name install_manifest.txt -print >"$work/written"
+  -newer "$work/before-install" ! -path "$manifest" -print >"$work/written"
 if [[ -s $work/written ]]; then
   echo "installing wrote into the build folder:"
   cat "$work/written"
@@ -34,7 +45,7 @@ for page in "$prefix"/share/man/{,de/}man1/scheibenhort.1; do
 done
 doc=$prefix/share/doc/scheibenhort
 source=$(dirname "$0")/..
-cmp "$doc/copyright" "$source/debian/copyright"
+cmp "$doc/LICENSE" "$source/LICENSE"
 cmp "$doc/changelog" "$source/debian/changelog"
 cmp "$doc/examples/Logo.txt" "$source/Logo.txt"
-echo "installed without writing into the build folder, the pages naming the configured prefix"
+echo "installed, leaving the build folder as it was, the pages naming the configured prefix"
