@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs a code block of a document as its reader runs it, in the top folder of the clone:
+# "block.sh DOCUMENT NAME" runs the block whose info string is "sh NAME", and
+# "block.sh --print DOCUMENT NAME" prints it.
+set -euo pipefail
+print=
+if [[ $1 == --print ]]; then
+  print=1
+  shift
+fi
+text=$(awk -v name="$2" '$0 == "```sh " name { inside = found = 1; next }
+  inside && /^```$/ { exit }
+  inside { print }
+  END { exit !found }' "$1") || { echo "$1 has no block \"sh $2\"" >&2; exit 1; }
+if [[ -n $print ]]; then
+  printf '%s\n' "$text"
+else
+  printf '%s\n' "$text" | sed 's/^/$ /'
+  bash -euo pipefail -c "$text"
+fi

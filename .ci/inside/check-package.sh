@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Checks what sbuild built into FOLDER (its build log in FOLDER/build.log) with this release's own
+# tools: "check-package.sh FOLDER".
+set -euo pipefail
+folder=$1
+apt-get update >/dev/null
+apt-get install -y --no-install-recommends lintian blhc devscripts >/dev/null
+arch=$(dpkg --print-architecture)
+version=$(dpkg-parsechangelog -SVersion)
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+log=$folder/build.log
+
+# lintian on the source package and the binaries: any tag fails. It exits with 2 when it finds a
+# tag of a level that --fail-on names (overridden tags are not shown), and with any other status
+# but 0 when it could not check the package at all.
+suppress=()
+if [[ $release == bookworm ]]; then
+  # Debian 12's lintian knows Standards-Versions up to 4.6.2; the package follows a newer one.
+  suppress=(--suppress-tags newer-standards-version)
+fi
+lintian --version
+lintian --pedantic --display-info --display-experimental --tag-display-limit 0 \
+  --fail-on error,warning,info,pedantic,experimental "${suppress[@]}" \
+  "$folder/scheibenhort_${version}_$arch.changes"
+echo "lintian: no tag on the source and the binaries"
+
+# blhc finds compiles and links without Debian's hardening flags in the build log. It takes
+# FORTIFY level 2 for enough, so every compile of the program's modules is also checked to end
+# its FORTIFY definitions with level 3: dpkg's level 2 comes first.
+blhc --all --debian "$log"
+compiles=$(grep -E -- ' -c [^ ]*/src/[a-z]+[.]cpp' "$log" || true)
+levels=$(sed -E 's/.*-D_FORTIFY_SOURCE=([0-9]).*/\1/' <<<"$compiles")
+if [[ -z $compiles ]] || grep -vx 3 <<<"$levels" >/dev/null; then
+  echo "a compile of the program is not at FORTIFY level 3 (levels: ${levels:-none found}):"
+  printf '%s\n' "$compiles"
+  exit 1
+fi
+echo "blhc: every compile and link hardened, the program's modules at FORTIFY level 3"
+
+# The package build has no warnings as errors, as Debian's builds have none, so that a newer
+# compiler's warning does not stop it: its log must show no compiler or CMake warning.
+if grep -E '^[^ ]+:[0-9]+:([0-9]+:)? warning:|^CMake Warning' "$log"; then
+  echo "the package build warned"
+  exit 1
+fi
+echo "the package build printed no compiler or CMake warning"
+
+# Control-flow protection (CET), and the branch protection that Debian 13's hardening-check also
+# asks of amd64, need every object linked in to have them, and the C library's start files have
+# none; Debian 12's hardening-check knows no option for the second (its --help ends with status 1,
+# so the script itself is asked).
+dpkg-deb -x "$folder/scheibenhort_${version}_$arch.deb" "$folder/unpacked"
+skip=()
+if grep -q -- --nobranchprotection "$(command -v hardening-check)"; then
+  skip=(--nobranchprotection)
+fi
+hardening-check --nocfprotection "${skip[@]}" "$folder/unpacked/usr/bin/scheibenhort"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs the README's package route and the guide's checks of the installed package in a clone of
+# its own beside this one, so that what dpkg-buildpackage writes beside the source stays out of
+# this clone; fails if it leaves a file in the source folder that .gitignore does not cover. The
+# package is purged again however the route ends.
+set -euo pipefail
+route=$PWD/../route
+rm -rf "$route"
+mkdir "$route"
+git clone -q . "$route/scheibenhort"
+cd "$route/scheibenhort"
+trap 'apt-get purge -y scheibenhort >/dev/null 2>&1 || true' EXIT
+bash .ci/inside/block.sh README.md package
+bash .ci/inside/block.sh CONTRIBUTING.md package-checks
+leftovers=$(git status --porcelain)
+if [[ -n $leftovers ]]; then
+  echo "the package build left files in the source folder that .gitignore does not cover:"
+  echo "$leftovers"
+  exit 1
+fi

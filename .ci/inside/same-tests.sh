@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Checks that a build has exactly the unit and program tests of the host build (build/, built
+# here when missing), by name, but those that the pattern names:
+# "same-tests.sh BUILD [PATTERN]".
+set -euo pipefail
+other=$1
+left_out=${2-}
+if [[ ! -e build/CTestTestfile.cmake ]]; then
+  cmake -S . -B build >/dev/null
+  cmake --build build >/dev/null
+fi
+# -FA leaves out the fixtures' setup and cleanup, which CTest would list among the tests.
+names() {
+  ctest --test-dir "$1" -N -L 'unit|program' -FA '.*' | sed -n 's/^ *Test *#[0-9]*: //p' | sort
+}
+names build | grep -Ev "${left_out:-^$}" >"$TMPDIR/host-tests" || true
+names "$other" >"$TMPDIR/other-tests"
+if ! diff "$TMPDIR/host-tests" "$TMPDIR/other-tests" >"$TMPDIR/test-difference"; then
+  echo "$other differs from the host build's tests (< only on the host, > only in $other):"
+  grep '^[<>]' "$TMPDIR/test-difference"
+  exit 1
+fi
+echo "$other has the same tests as the host build, $(wc -l <"$TMPDIR/host-tests") by name"

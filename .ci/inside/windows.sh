@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs the README's Windows command under an empty HOME, which must stay empty (wine writes
+# nothing of its own there), and checks that nothing of wine's is left running or in /tmp, where
+# its server keeps its folder; that the Windows build has every unit and program test of the host
+# build but the run in a pseudo-terminal, which needs forkpty; and that the zip packs.
+set -euo pipefail
+home=$TMPDIR/empty-home
+rm -rf "$home"
+mkdir "$home"
+find /tmp -mindepth 1 -maxdepth 1 | sort >"$TMPDIR/tmp-before"
+HOME=$home bash .ci/inside/block.sh README.md windows
+if [[ -n $(ls -A "$home") ]]; then
+  echo 'the Windows tests wrote into HOME:'
+  find "$home"
+  exit 1
+fi
+find /tmp -mindepth 1 -maxdepth 1 | sort | diff "$TMPDIR/tmp-before" - || { echo 'the Windows tests left the above in /tmp'; exit 1; }
+rm -r "$home"
+# The fixture stops wine's server and every program of the prefix, however the tests ended.
+left=$(grep -lsz -e "^WINEPREFIX=$PWD/build-win64/wineprefix\$" /proc/[0-9]*/environ || true)
+if [[ -n $left ]]; then
+  echo "programs of the Windows build's wine prefix still run: $left"
+  exit 1
+fi
+bash .ci/inside/same-tests.sh build-win64 '^Terminal[.]'
+cmake --build build-win64 --target package

@@ -1,0 +1,8 @@
+# shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
+# The README's package route on each release: build, install, the package's own tests and purge.
+# needs: other-root
+for release in "${releases[@]}"; do
+  echo "-- $release"
+  logged "route-$release" on "$release" route.sh
+  sed -n '/@@@@ summary/,$p' "$logs/route-$release" | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)'
+done

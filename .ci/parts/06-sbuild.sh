@@ -1,0 +1,42 @@
+# shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
+# sbuild in a clean root of each release, checked there by its lintian (source and binaries), blhc and hardening-check, and by piuparts and autopkgtest.
+# needs: other-root bases builder
+# sbuild makes the source package from a clone of the builder's own and builds it in a root
+# unpacked from the base, with nothing but build-essential and the Build-Depends installed, as an
+# ordinary user, its tests running inside the build. The distribution is the changelog's, for
+# lintian's sake. sbuild's own lintian, piuparts and autopkgtest runs are left out: its lintian is
+# this machine's, not the release's, and its piuparts needs sudo, so each is run below as the
+# release has it.
+version=$(dpkg-parsechangelog -l "$shared/host/src/debian/changelog" -SVersion)
+for release in "${releases[@]}"; do
+  echo "-- $release"
+  work=$shared/sbuild-$release
+  mkdir "$work"
+  git clone -q "$shared/host/src" "$work/scheibenhort"
+  chown -R "$builder:" "$work"
+  (cd "$work/scheibenhort" && logged "sbuild-$release" as_builder sbuild --chroot-mode=unshare \
+    --chroot="$shared/$release.tar.gz" --dist=unstable --source --no-clean-source --nolog \
+    --no-run-lintian --no-run-piuparts --no-run-autopkgtest)
+  grep -E 'tests passed' "$logs/sbuild-$release"
+  # The release's own lintian, blhc and hardening-check read what it built, in a folder beside
+  # its clone.
+  checked=$(beside_clone "$release" checked)
+  if [[ $release == "$host_release" ]]; then seen=$checked; else seen=$other_root$checked; fi
+  cp -r "$work" "$seen"
+  cp "$logs/sbuild-$release" "$seen/build.log"
+  logged "checks-$release" on "$release" check-package.sh "$checked"
+  cat "$logs/checks-$release"
+  deb=$work/scheibenhort_${version}_$arch.deb
+  # piuparts installs, removes and purges the .deb in a root unpacked from the base, and fails on
+  # anything left behind; its temporary roots must not lie in /tmp. Debian 13's debconf leaves
+  # its own temporary folder after any install, which Debian 12's piuparts does not know of.
+  mkdir "$shared/piuparts-$release"
+  logged "piuparts-$release" piuparts --distribution="$release" --basetgz="$shared/$release.tar.gz" \
+    --tmpdir="$shared/piuparts-$release" --mirror="$mirror main" \
+    --ignore=/var/cache/debconf/tmp.ci/ "$deb"
+  grep -E 'PASS: All tests' "$logs/piuparts-$release"
+  # autopkgtest tests the installed package in a root unpacked from the base.
+  logged "autopkgtest-$release" as_builder autopkgtest "$deb" "$work/scheibenhort" \
+    -- unshare --release "$release" --tarball "$shared/$release.tar.gz"
+  sed -n '/@@@@ summary/,$p' "$logs/autopkgtest-$release" | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)'
+done
