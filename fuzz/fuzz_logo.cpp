@@ -49,10 +49,14 @@ void removeFolderAtTheEnd() {
   }
   if (child == 0) {
     close(ends[1]);
+    // It holds none of the caller's output open, so that a caller waiting for that to close
+    // waits for the target alone.
     const int quiet = open("/dev/null", O_RDWR);
-    dup2(quiet, STDIN_FILENO);
-    dup2(quiet, STDOUT_FILENO);
-    dup2(quiet, STDERR_FILENO);
+    if (quiet >= 0) {
+      dup2(quiet, STDIN_FILENO);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+    }
     char byte = 0;
     ssize_t got = 0;
     do {
