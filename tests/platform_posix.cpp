@@ -238,10 +238,12 @@ ProgramRun runInFolder(const std::string& folder) {
     run.stopped = true;
   }
   run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.pauseAtLeastSeconds =
+  // wait4's usage counts the program's processor time and that of the commands it started and
+  // waited for: the pause's busy wait and the screen's clearing.
+  run.pauseBoundSeconds =
       static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+      (static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6);
   return run;
 }
 
-double pauseAtMostSeconds(const ProgramRun& run) { return run.pauseAtLeastSeconds; }
+double pauseAtMostSeconds(const ProgramRun& run) { return run.pauseBoundSeconds; }

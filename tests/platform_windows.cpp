@@ -274,7 +274,7 @@ ProgramRun runCommandInFolder(std::string commandLine, const std::string& folder
   FILETIME kernel{};
   FILETIME user{};
   GetProcessTimes(process.hProcess, &created, &exited, &kernel, &user);
-  run.pauseAtLeastSeconds = output.empty() ? 0 : seconds(firstOutput) - seconds(created);
+  run.pauseBoundSeconds = output.empty() ? 0 : seconds(firstOutput) - seconds(created);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return run;
@@ -304,5 +304,5 @@ double pauseAtMostSeconds(const ProgramRun& run) {
   writeFile(dir + "/input", "");
   const ProgramRun echo = runCommandInFolder("cmd.exe /c echo.", dir);
   removeTree(dir);
-  return run.pauseAtLeastSeconds - echo.pauseAtLeastSeconds;
+  return run.pauseBoundSeconds - echo.pauseBoundSeconds;
 }

@@ -8,19 +8,19 @@ struct ProgramRun {
   std::string output;
   std::string errors;   // what it wrote to standard error
   int exitStatus = -1;  // -1 when it did not exit normally
-  // How long the start-up pause lasted at least, on the clock that it counts: the processor time
-  // the run consumed on POSIX systems; on Windows, whose clock() counts wall time from the
-  // program's start, the wall time from its start until its output first arrived, once the pause
-  // was over.
-  double pauseAtLeastSeconds = 0;
+  // A time that the start-up pause cannot have exceeded, on the clock that the pause counts: on
+  // POSIX systems the processor time that the run used, with that of the commands it started
+  // (the pause busy-waits, using processor time all the while); on Windows, whose clock() counts
+  // wall time from the program's start, the wall time from its start until its output first
+  // arrived, which nothing flushes before the pause is over.
+  double pauseBoundSeconds = 0;
   // Whether the run was stopped at a limit, which its test has been told of already.
   bool stopped = false;
 };
 
-// How long the run's start-up pause lasted at most: on POSIX systems the processor time, which the
-// machine's load does not stretch; on Windows the wall time until the first output, less what wine
-// and the load add before any program's first output arrives, as a command that prints at once
-// shows it now.
+// How long the run's start-up pause lasted at most: on POSIX systems its pauseBoundSeconds, which
+// the machine's load does not stretch; on Windows those less what wine and the load add before
+// any program's first output arrives, as a command that prints at once shows it now.
 double pauseAtMostSeconds(const ProgramRun& run);
 
 // Replaces this process with the built program, started through the build's emulator where it has

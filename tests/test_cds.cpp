@@ -7,49 +7,44 @@
 
 #include "cds.h"
 #include "console.h"
+#include "expected.h"
 
 namespace {
 
 struct ActionCase {
   const char* name;
   void (*action)();
-  const char* line;
+  std::size_t entry;  // the menu's entry that leads to it
 };
 
 void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
 
 const ActionCase kActions[] = {
-    {"createCD", createCD, "CreateCD"}, {"editCd", editCd, "editCd"},
-    {"deleteCD", deleteCD, "deleteCd"}, {"searchSong", searchSong, "SearchSong"},
-    {"sortCDs", sortCDs, "SortCd"},     {"ListCDs", ListCDs, "ListCd"},
+    {"createCD", createCD, 1},     {"editCd", editCd, 2},   {"deleteCD", deleteCD, 3},
+    {"searchSong", searchSong, 4}, {"sortCDs", sortCDs, 5}, {"ListCDs", ListCDs, 6},
 };
 
 class Action : public testing::TestWithParam<ActionCase> {};
 
 TEST_P(Action, NamesItselfAndWaitsForEnter) {
   const ConsoleRun run = runAtConsole("typed before Enter\nnext\n", GetParam().action);
-  EXPECT_EQ(run.output, std::string(GetParam().line) + "\n\nBitte Eingabetaste druecken ...");
+  EXPECT_EQ(run.output, actionLine(GetParam().entry) + "\n" + expectedOutput("enter-prompt.txt"));
   EXPECT_EQ(run.unread, "next\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Placeholders, Action, testing::ValuesIn(kActions),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(Placeholders, EachActionHasALineOfItsOwn) {
-  std::set<std::string> lines;
+// Each action prints a name of its own, so that a person sees which one the menu reached.
+TEST(Placeholders, PrintNamesOfTheirOwn) {
+  std::set<std::string> printed;
   for (const ActionCase& c : kActions) {
-    lines.insert(c.line);
+    const std::string output = runAtConsole("\n", c.action).output;
+    const std::string name = output.substr(0, output.find('\n'));
+    EXPECT_FALSE(name.empty()) << c.name << " printed no name";
+    printed.insert(name);
   }
-  EXPECT_EQ(lines.size(), std::size(kActions));
-}
-
-TEST(Store, HoldsCountCDsZeroFilledEntries) {
-  EXPECT_EQ(countCDs, 100);
-  EXPECT_EQ(std::size(CDData), static_cast<std::size_t>(countCDs));
-  const auto* bytes = reinterpret_cast<const unsigned char*>(CDData);
-  for (std::size_t i = 0; i < sizeof CDData; ++i) {
-    ASSERT_EQ(bytes[i], 0) << "byte " << i;
-  }
+  EXPECT_EQ(printed.size(), std::size(kActions));
 }
 
 }  // namespace

@@ -2,29 +2,22 @@
 // output with the expected transcript.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "console.h"
+#include "expected.h"
 #include "program.h"
 
 namespace {
 
-const std::string kNoLogo = "Logo not found\n\n";
+const std::string kNoLogo = expectedOutput("no-logo.txt");
+const std::string kMenu = kClearMarker + expectedOutput("menu.txt");
 
-const std::string kMenu = kClearMarker + "Scheibenhort\n" + std::string(50, '=') +
-                          "\n\n"
-                          "1. Neue CD anlegen\n"
-                          "2. CD bearbeiten\n"
-                          "3. CD loeschen\n"
-                          "4. Suchen\n"
-                          "5. Sortieren\n"
-                          "6. Auflisten\n"
-                          "7. Programm beenden\n"
-                          "\n"
-                          "Your choice:\n";
-
-// What a catalogue action shows below the menu.
-std::string action(const std::string& line) { return line + "\n\nBitte Eingabetaste druecken ..."; }
+// What a catalogue action shows below the menu: its line, then the Enter prompt.
+std::string action(std::size_t entry) {
+  return actionLine(entry) + "\n" + expectedOutput("enter-prompt.txt");
+}
 
 // The menu drawn n times in a row, as after n invalid answers.
 std::string menus(int n) {
@@ -38,15 +31,18 @@ std::string menus(int n) {
 TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
   const ProgramRun run =
       runProgram("1\n\n2\ntyped before Enter\n3\n\n4\n\n5\n\n6\n\n7\n", std::nullopt);
-  EXPECT_EQ(run.output,
-            withLineEnds(kNoLogo + kMenu + action("CreateCD") + kMenu + action("editCd") + kMenu +
-                         action("deleteCd") + kMenu + action("SearchSong") + kMenu +
-                         action("SortCd") + kMenu + action("ListCd") + kMenu));
+  std::string shown = kNoLogo + kMenu;
+  for (std::size_t entry = 1; entry <= 6; ++entry) {
+    shown += action(entry) + kMenu;
+  }
+  EXPECT_EQ(run.output, withLineEnds(shown));
   EXPECT_EQ(run.exitStatus, 1);
   // Nothing goes to standard error, where a system without the clearing command would complain.
   EXPECT_EQ(run.errors, "");
-  // The start-up pause lasts three seconds on its clock, and not much longer.
-  EXPECT_GE(run.pauseAtLeastSeconds, 3.0);
+  // The start-up pause busy-waits for three seconds on its clock, which the measured time bounds
+  // from above: a pause of three seconds fits under 3.5, and one cut short falls below 3. That
+  // the pause ends as soon as its three seconds are up is the unit test of delay's to show.
+  EXPECT_GE(run.pauseBoundSeconds, 3.0);
   EXPECT_LT(pauseAtMostSeconds(run), 3.5);
 }
 
@@ -55,15 +51,14 @@ TEST(Program, ShowsTheSampleLogoAndRedrawsTheMenuOnInvalidAnswers) {
   ASSERT_FALSE(logo.empty());
   const ProgramRun run =
       runProgram("abc\n0\n8\n-1\n010\n09\n4294967297\n2\n\nabc\n\n   \n 0x7\n", logo);
-  EXPECT_EQ(run.output, withLineEnds(logo + "\n\n" + menus(8) + action("editCd") + menus(2)));
+  EXPECT_EQ(run.output, withLineEnds(logo + "\n\n" + menus(8) + action(2) + menus(2)));
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.errors, "");
 }
 
 TEST(Program, AcceptsSignsBlanksAndOctal) {
   const ProgramRun run = runProgram("+4\n\n   5\n\n07\n", "S\n");
-  EXPECT_EQ(run.output, withLineEnds("S\n\n\n" + kMenu + action("SearchSong") + kMenu +
-                                     action("SortCd") + kMenu));
+  EXPECT_EQ(run.output, withLineEnds("S\n\n\n" + kMenu + action(4) + kMenu + action(5) + kMenu));
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.errors, "");
 }
@@ -90,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
     Prompts, EndOfInput,
     testing::Values(EndCase{"AtTheFirstMenu", "", kMenu},
                     EndCase{"AfterEmptyLines", "\n\n  \n", kMenu},
-                    EndCase{"AtTheEnterPrompt", "1\ntyped", kMenu + action("CreateCD") + kMenu},
+                    EndCase{"AtTheEnterPrompt", "1\ntyped", kMenu + action(1) + kMenu},
                     EndCase{"AfterAnInvalidAnswer", "abc\n", menus(2)},
-                    EndCase{"AfterAnAction", "6\n\n", kMenu + action("ListCd") + kMenu}),
+                    EndCase{"AfterAnAction", "6\n\n", kMenu + action(6) + kMenu}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -50,18 +50,14 @@ grep -qxF 'Time/Date		Thu Jan  1 00:00:00 1970' "$work/built-headers"
 grep -qw __stack_chk_fail "$work/symbols"
 grep -qw __chk_fail "$work/symbols"
 
-menu() {
-  printf 'Scheibenhort\n==================================================\n\n'
-  printf '1. Neue CD anlegen\n2. CD bearbeiten\n3. CD loeschen\n4. Suchen\n'
-  printf '5. Sortieren\n6. Auflisten\n7. Programm beenden\n\nYour choice:\n'
-}
 # "cls" prints nothing when the output is not a console, and every line ends in CR LF.
+expected=$(dirname "$0")/expected
 {
   cat "$folder/Logo.txt"
   printf '\n\n'
-  menu
-  printf 'SortCd\n\nBitte Eingabetaste druecken ...'
-  menu
+  cat "$expected/menu.txt"
+  sed -n 5p "$expected/actions.txt"
+  cat "$expected/enter-prompt.txt" "$expected/menu.txt"
 } | sed 's/$/\r/' >"$work/expected"
 
 status=0

@@ -1,25 +1,12 @@
 #!/usr/bin/env bash
-# Holds the manual pages to the program they describe: the menu that each page shows is the screen
-# the program prints, and the German page has the English page's sections in the same order.
+# Holds the documents to the program they describe: the menu that each manual page and the README
+# show is the screen the program prints (tests/expected/menu.txt, which the program's own tests
+# hold it to), and the German page has the English page's sections in the same order:
+# "documents.sh BUILD".
 set -euo pipefail
-source "$(dirname "$0")/bounded_run.sh"
 build=$1
-program=$2
-emulator=("${@:3}")  # what starts a program of a cross build, if anything
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# The program's first screen: started in an empty folder it finds no logo, and a "clear" that
-# prints nothing leaves the screen's own lines alone.
-printf '#!/bin/sh\n' >"$work/clear"
-chmod +x "$work/clear"
-status=0
-(cd "$work" && PATH="$work:$PATH" bounded_run "$work/output" "${emulator[@]}" "$program" </dev/null) ||
-  status=$?
-test "$status" -eq 1
-printf 'Logo not found\n\n' >"$work/no-logo"
-cmp -n 16 "$work/no-logo" "$work/output"
-tail -c +17 "$work/output" >"$work/screen"
+source=$(dirname "$0")/..
+screen=$source/tests/expected/menu.txt
 
 # The lines of a page between .nf and .fi in the block that shows "Your choice:".
 menu_block() {
@@ -46,14 +33,29 @@ german_section() {
 
 sections() { sed -n 's/^\.SH *//p' "$1" | tr -d '"'; }
 
+# The README's indented block that shows "Your choice:", without its indent.
+readme_menu() {
+  awk '/^    / { block = block substr($0, 5) "\n"; next }
+       /^$/ && block != "" { block = block "\n"; next }
+       { if (block ~ /Your choice:/) { sub(/\n+$/, "\n", block); printf "%s", block; exit }
+         block = "" }' "$1"
+}
+
 failed=0
-for page in "$build/scheibenhort.1" "$build/de/scheibenhort.1"; do
-  if ! diff -u "$work/screen" <(menu_block "$page") >"$work/diff"; then
-    echo "the menu in $page is not the program's screen:"
-    cat "$work/diff"
+# Whether the screen that standard input shows is the program's; "shows_the_menu DOCUMENT DIFF".
+shows_the_menu() {
+  if ! diff -u "$screen" - >"$2"; then
+    echo "the menu in $1 is not the program's screen:"
+    cat "$2"
     failed=1
   fi
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for page in "$build/scheibenhort.1" "$build/de/scheibenhort.1"; do
+  shows_the_menu "$page" "$work/diff" < <(menu_block "$page")
 done
+shows_the_menu README.md "$work/diff" < <(readme_menu "$source/README.md")
 mapfile -t english < <(sections "$build/scheibenhort.1")
 for section in "${english[@]}"; do
   german_section "$section"

@@ -1,0 +1,18 @@
+#include "expected.h"
+
+#include <sstream>
+
+#include "console.h"
+
+std::string expectedOutput(const std::string& name) { return readFile(EXPECTED_OUTPUT "/" + name); }
+
+std::string actionLine(std::size_t entry) {
+  std::istringstream lines(expectedOutput("actions.txt"));
+  std::string line;
+  for (std::size_t n = 1; std::getline(lines, line); ++n) {
+    if (n == entry) {
+      return line;
+    }
+  }
+  return "(no line in actions.txt for entry " + std::to_string(entry) + ")";
+}

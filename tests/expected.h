@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The piece of what the program prints that the file of that name in tests/expected holds, byte
+// for byte, with Linux's line ends.
+std::string expectedOutput(const std::string& name);
+
+// The line that the catalogue action of a menu entry (1 to 6) prints; a line that no program
+// prints where actions.txt has none for it.
+std::string actionLine(std::size_t entry);
