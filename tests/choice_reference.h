@@ -78,7 +78,7 @@ inline ReferenceAnswer referenceChoice(std::string_view typed, std::uint16_t cou
     if (d < 0) {
       break;
     }
-    value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+    value = (value * static_cast<std::uint64_t>(base)) + static_cast<std::uint64_t>(d);
     value = value > kHuge ? kHuge : value;
   }
   const bool chosen = !negative && value >= 1 && value <= count;
