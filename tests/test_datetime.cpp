@@ -202,7 +202,7 @@ testing::AssertionResult agreesWithReference(const char* text) {
 
 // Every byte value but NUL at every place of short texts: a character of each text replaced, or
 // the byte put at its end.
-TEST(DateReference, AgreesWithEveryByteAtEveryPlaceOfShortTexts) {
+TEST(DateReading, AgreesWithTheModelOnEveryByteAtEveryPlaceOfShortTexts) {
   const char* const texts[] = {"24.12.2021", "1.2.2000", "01.1.2000",      "1.01.2000", "29.2.2024",
                                "1.1.1000",   "1.2.3.4",  "+1. -2.\t+2000", "12",        ""};
   for (const std::string text : texts) {
@@ -223,7 +223,7 @@ TEST(DateReference, AgreesWithEveryByteAtEveryPlaceOfShortTexts) {
 // Random texts of the pieces that the readers tell apart, and of the bytes just beside them:
 // numbers with leading zeros and beyond int, '.', blanks, signs, '/' and ':' around the digits,
 // the controls around the blanks, ',' and '*' around the signs, and bytes of 0x80 and above.
-TEST(DateReference, AgreesWithRandomTexts) {
+TEST(DateReading, AgreesWithTheModelOnRandomTexts) {
   const std::string neighbours = "/:\b\x0e\x1f\x7f,*#\x80\xa0\xff";
   const std::string blanks = " \t\n\v\f\r";
   std::mt19937 random(1224);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same texts every run
@@ -265,7 +265,7 @@ TEST(DateReference, AgreesWithRandomTexts) {
 // Texts of the common shapes, and cut short inside them, with their NUL as the last byte of a
 // buffer: on the heap at every alignment, where the sanitizer pass sees a read past it, and in
 // front of a page that no build may read.
-TEST(DateReference, ReadsNothingPastTheNulOfCommonShapes) {
+TEST(DateReading, ReadsNothingPastTheNulOfCommonShapes) {
   const char* const texts[] = {"1.2.2000", "12.1.2000", "1.12.2000", "12.12.2000", "12.12.200",
                                "12.12.",   "12.12",     "12.1",      "12.",        "1.",
                                "12",       "1",         ""};

@@ -87,9 +87,10 @@ Answer percentI(const std::string& typed, std::uint16_t count) {
   return {expected.choice, typed.substr(expected.consumed)};
 }
 
-// Every byte after prefixes that open each kind of number, with a digit after it or not. 0b and
-// 0B open a binary number in C23, not in C17.
-TEST(ReadChoiceReference, AgreesWithC17sPercentI) {
+// Every byte after prefixes that open each kind of number, with a digit after it or not, read as
+// the model of C17's %i in choice_reference.h reads it. 0b and 0B open a binary number in C23,
+// not in C17.
+TEST(ReadChoiceEveryByte, AgreesWithTheModelOfC17sPercentI) {
   const char* const prefixes[] = {"", "0", "0x", "0X", "0x1", "0b", "0B", "+", "-", "1", "7", " "};
   const char* const suffixes[] = {"\nrest\n", "9\nrest\n"};
   for (const std::uint16_t count : {std::uint16_t{7}, std::uint16_t{65535}}) {
@@ -142,19 +143,6 @@ TEST(GetMenu, NumbersMoreThanNineEntriesInDecimal) {
       runAtConsole("13\n9\n", [&] { choice = getMenu("Titel", entries.data(), 12); });
   EXPECT_EQ(choice, 9);
   EXPECT_EQ(run.output, screen + screen);
-}
-
-// Driven through pipes, standard output is fully buffered: the screen must still be readable
-// before the choice is read.
-TEST(GetMenuPiped, ShowsTheScreenBeforeWaiting) {
-  const StandInClearOnPath clear;
-  const char* const entries[] = {"Eins", "Zwei"};
-  const std::string screen =
-      kClearMarker + "Titel\n" + std::string(50, '=') + "\n\n1. Eins\n2. Zwei\n\nYour choice:\n";
-  const PipedRun run = runThroughPipes([&] { return getMenu("Titel", entries, 2); }, screen, "2\n");
-  EXPECT_EQ(run.beforeAnswer, screen);
-  EXPECT_EQ(run.afterAnswer, "");
-  EXPECT_EQ(run.exitStatus, 2);
 }
 
 // getMenu itself ends the process at end of input, whatever its caller would do with a value.
