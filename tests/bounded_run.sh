@@ -2,8 +2,9 @@
 # standard output going to FILE, held to the limits of every run under test that the environment
 # gives (SCHEIBENHORT_TIME_LIMIT seconds of processor time, SCHEIBENHORT_WAIT_LIMIT seconds of wall
 # time, SCHEIBENHORT_OUTPUT_LIMIT bytes), and returns its status. Past a limit the command is
-# stopped with all it started, and bounded_run says which limit it passed and how its output
-# began, and returns 125, which no run under test is expected to end with.
+# stopped with all it started, and bounded_run says which limit it passed, in the words that the
+# environment gives too, and how its output began, and returns 125, which no run under test is
+# expected to end with.
 bounded_run() {
   local - output=$1
   shift
@@ -14,11 +15,11 @@ bounded_run() {
     head -c "$((SCHEIBENHORT_OUTPUT_LIMIT + 1))" >"$output"
   local status=${PIPESTATUS[0]} limit
   if ((status == 152)); then
-    limit="it used more than $SCHEIBENHORT_TIME_LIMIT s of processor time"
+    limit=$SCHEIBENHORT_PAST_TIME_LIMIT
   elif ((status == 124 || status == 137)); then
-    limit="it ran for more than $SCHEIBENHORT_WAIT_LIMIT s"
+    limit=$SCHEIBENHORT_PAST_WAIT_LIMIT
   elif (($(wc -c <"$output") > SCHEIBENHORT_OUTPUT_LIMIT)); then
-    limit="it printed more than $SCHEIBENHORT_OUTPUT_LIMIT bytes"
+    limit=$SCHEIBENHORT_PAST_OUTPUT_LIMIT
   else
     return "$status"
   fi

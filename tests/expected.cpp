@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "console.h"
+#include "files.h"
 
 std::string expectedOutput(const std::string& name) { return readFile(EXPECTED_OUTPUT "/" + name); }
 

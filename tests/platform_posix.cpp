@@ -15,8 +15,13 @@
 #include <ctime>
 #include <filesystem>
 
-#include "console.h"
+#include "capture.h"
+#include "clear.h"
+#include "files.h"
+#include "guarded_memory.h"
 #include "program.h"
+#include "run_limits.h"
+#include "text_mode.h"
 
 const char* const kNullDevice = "/dev/null";
 const char* const kPrintedForLogoFolder = "\n\n";

@@ -14,8 +14,13 @@
 #include <random>
 #include <thread>
 
-#include "console.h"
+#include "capture.h"
+#include "clear.h"
+#include "files.h"
+#include "guarded_memory.h"
 #include "program.h"
+#include "run_limits.h"
+#include "text_mode.h"
 
 const char* const kNullDevice = "NUL";
 const char* const kPrintedForLogoFolder = "Logo not found\n\n";

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "console.h"
+#include "clear.h"
+#include "files.h"
+#include "run_limits.h"
 
 ProgramRun runProgram(const std::string& typed, const std::optional<std::string>& logo) {
   const std::string dir = makeTempDir();

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
+#include "capture.h"
 #include "cds.h"
-#include "console.h"
 #include "expected.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
 #include "date_reference.h"
 #include "datetime.h"
+#include "guarded_memory.h"
 
 // Outside the unnamed namespace, beside DateReference, so that GoogleTest finds them.
 bool operator==(const DateReference& a, const DateReference& b) {

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "capture.h"
 #include "choice_reference.h"
-#include "console.h"
+#include "clear.h"
+#include "files.h"
 #include "menu.h"
+#include "text_mode.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "console.h"
+#include "capture.h"
+#include "clear.h"
 #include "expected.h"
 #include "menu.h"
 #include "tools.h"

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <string>
 
-#include "console.h"
+#include "clear.h"
 #include "expected.h"
+#include "files.h"
 #include "program.h"
+#include "text_mode.h"
 
 namespace {
 

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "console.h"
+#include "capture.h"
+#include "files.h"
 #include "program.h"
+#include "run_limits.h"
 
 namespace {
 

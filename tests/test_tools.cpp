@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
+#include "capture.h"
+#include "clear.h"
 #include "expected.h"
+#include "files.h"
+#include "text_mode.h"
 #include "tools.h"
 
 namespace {
@@ -254,10 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
                   3}),
     [](const testing::TestParamInfo<ClockCase>& row) { return std::string(row.param.name); });
 
+// Held to the run limits as a capture is, so that a pause that never ends is stopped.
 TEST(Delay, BusiesTheProcessorForTheGivenSeconds) {
   for (const int seconds : {0, -3, 1}) {
     const std::clock_t start = std::clock();
-    delay(seconds);
+    EXPECT_EQ(captureOutput([&] { delay(seconds); }), "");
     const double spent = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     const double wanted = seconds > 0 ? seconds : 0;
     EXPECT_GE(spent, wanted) << seconds;

@@ -1,64 +1,14 @@
-#include "console.h"
+#include "capture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
-void removeTree(const std::string& path) { std::filesystem::remove_all(path); }
-
-void writeFile(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-std::string readRest(std::FILE* in) {
-  std::string rest;
-  for (int c = std::getc(in); c != EOF; c = std::getc(in)) {
-    rest += static_cast<char>(c);
-  }
-  return rest;
-}
-
-std::string searchPath() {
-  const char* path = std::getenv("PATH");
-  return path == nullptr ? "" : path;
-}
-
-std::string RunLimits::passed(std::size_t printed) const {
-  if (printed > kOutputLimit) {
-    return kPastOutputLimit;
-  }
-  if (processorSeconds() - startProcessor_ > static_cast<double>(kTimeLimit.count())) {
-    return kPastTimeLimit;
-  }
-  if (std::chrono::steady_clock::now() - start_ > kWaitLimit) {
-    return kPastWaitLimit;
-  }
-  return "";
-}
-
-std::string runawayReport(const std::string& limit, const std::string& printed) {
-  return "stopped a runaway: " + limit + "; its output began " +
-         testing::PrintToString(printed.substr(0, kRunawayShown));
-}
-
-void stopRunaway(const std::string& limit, const std::string& printed) {
-  std::fprintf(stderr, "%s\n", runawayReport(limit, printed).c_str());
-  std::fflush(stderr);
-  std::_Exit(125);
-}
+#include "files.h"
+#include "run_limits.h"
+#include "text_mode.h"
 
 std::string readUntilClosed(int fd, std::string* text) {
   const RunLimits limits;
