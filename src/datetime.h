@@ -36,5 +36,6 @@ int getYear(const char* text);
 // Whether the text holds at most two '.' after its first character.
 int brake_points_check(const char* text);
 
-// Reads day.month.year text into date (clamping numbers to int); -1 when it is a valid date.
+// Reads day.month.year text into date (clamping numbers to int); -1 when it is a valid date and
+// the text holds no third '.' after its first character.
 int getDateFromString(const char* text, Date* date);
