@@ -18,6 +18,17 @@ unset TMPDIR
 # is written into the user's home: the programs need none of them.
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 
+# Debian's wine up to 10.0~repack-11 puts a wineserver on PATH; later ones keep it in wine's own
+# folder alone, from which it is started then.
+if ! command -v wineserver >/dev/null 2>&1; then
+  for server in /usr/lib/*/wine/wineserver /usr/lib/wine/wineserver; do
+    if [ -x "$server" ]; then
+      PATH=${server%/*}:$PATH
+      break
+    fi
+  done
+fi
+
 # Debian's wine starts without a preloader: its loader lies at a fixed address, and the kernel puts
 # the loader's heap at a random address above it. About 3 starts in 10,000 that heap covers
 # 0x7ffe0000, where wine must map the data it shares with every Windows program, and wine then
