@@ -10,7 +10,10 @@ case $host_release in
   trixie) other_release=bookworm ;;
   *) echo "CI runs on Debian 12 or 13, not on '$host_release'" >&2; exit 1 ;;
 esac
-releases=("$host_release" "$other_release")
+# Debian's next releases are built in unstable, as Debian builds every upload.
+stable_releases=("$host_release" "$other_release")
+guests=("$other_release" unstable)
+releases=("$host_release" "${guests[@]}")
 export DEBIAN_FRONTEND=noninteractive
 
 # What a part makes outside the clones (roots and their mounts, a user, changed permissions) is
@@ -33,17 +36,19 @@ logged() {
 # Prints the code block of a document whose info string is "sh NAME".
 block() { bash .ci/inside/block.sh --print "$1" "$2"; }
 
-# The clone of HEAD that each release's parts work in, as the host sees its top folder; inside,
-# the host's clone lies at the same path, and the other release's at /src.
-clone_of() {
-  if [[ $1 == "$host_release" ]]; then echo "$shared/host/src"; else echo "$other_root/src"; fi
-}
-# A folder beside the release's clone, as that release's commands see it.
+# The fresh root of a release other than this machine's.
+root_of() { echo "$shared/$1-root"; }
+# A folder beside the release's clone, as that release's commands see it: the host's clone lies
+# in $shared/host, and another release's at /src in its root.
 beside_clone() {
   if [[ $1 == "$host_release" ]]; then echo "$shared/host/$2"; else echo "/$2"; fi
 }
+# The same folder, as this machine sees it.
+beside_clone_here() {
+  if [[ $1 == "$host_release" ]]; then echo "$shared/host/$2"; else echo "$(root_of "$1")/$2"; fi
+}
 # Runs a command in the top folder of the release's clone, as root, in the same clean environment
-# on either release: the host's through env -i, the other's in its root. Builds treat warnings as
+# on every release: the host's through env -i, another's in its root. Builds treat warnings as
 # errors (CXXFLAGS, which CMake reads when it first configures a build folder).
 in_clone() {
   local release=$1
@@ -54,7 +59,7 @@ in_clone() {
   if [[ $release == "$host_release" ]]; then
     (cd "$shared/host/src" && env -i "${environment[@]}" TMPDIR="$shared/host/tmp" "$@")
   else
-    chroot "$other_root" /usr/bin/env -i "${environment[@]}" TMPDIR=/tmp \
+    chroot "$(root_of "$release")" /usr/bin/env -i "${environment[@]}" TMPDIR=/tmp \
       bash -c 'cd /src && exec "$@"' bash "$@"
   fi
 }
@@ -74,8 +79,8 @@ as_builder() {
 }
 
 # Makes what the parts need: "install" (CI's own tools on this machine), "clone" (the host's clone
-# of HEAD), "other-root" (a fresh root of the other release, with its clone), "bases" (a base
-# root of each release for sbuild, piuparts and autopkgtest) and "builder".
+# of HEAD), "roots" (a fresh root of each other release, with its clone), "bases" (a base root of
+# each release for sbuild, piuparts and autopkgtest) and "builder".
 prepare() {
   local need
   # The roots take the longest to make, and are made side by side.
@@ -85,6 +90,16 @@ prepare() {
   for need in "$@"; do
     "prepare_${need//-/_}"
   done
+}
+
+# Where apt finds a release. The mirror's unstable says that its lists expired on 6 November 2026
+# (Valid-Until), and apt would refuse them: for unstable alone, apt is told not to check that.
+source_of() {
+  if [[ $1 == unstable ]]; then
+    echo "deb [check-valid-until=no] $mirror unstable main"
+  else
+    echo "deb $mirror $1 main"
+  fi
 }
 
 prepare_install() {
@@ -113,17 +128,27 @@ prepare_clone() {
   install -d -m 1777 "$shared/host/tmp"
 }
 
-prepare_other_root() {
-  other_root=$shared/$other_release-root
-  logged "root-$other_release" mmdebstrap --quiet --variant=apt --include=ca-certificates,git \
-    "$other_release" "$other_root" "$mirror"
-  cp /etc/resolv.conf "$other_root/etc/resolv.conf"
-  mount -t proc proc "$other_root/proc"
-  cleanups+=("umount '$other_root/proc'")
-  mount --rbind /dev "$other_root/dev"
-  mount --make-rslave "$other_root/dev"
-  cleanups+=("umount -R '$other_root/dev'")
-  git clone -q "$PWD" "$other_root/src"
+prepare_roots() {
+  local release pids=() pid
+  for release in "${guests[@]}"; do
+    mmdebstrap --quiet --variant=apt --include=ca-certificates,git "$release" "$(root_of "$release")" \
+      "$(source_of "$release")" >"$logs/root-$release" 2>&1 &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || { tail -20 "$logs"/root-*; return 1; }
+  done
+  for release in "${guests[@]}"; do
+    local root
+    root=$(root_of "$release")
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    mount -t proc proc "$root/proc"
+    cleanups+=("umount '$root/proc'")
+    mount --rbind /dev "$root/dev"
+    mount --make-rslave "$root/dev"
+    cleanups+=("umount -R '$root/dev'")
+    git clone -q "$PWD" "$root/src"
+  done
 }
 
 # As Debian's build machines have them (build-essential only), keeping apt's lists, without which
@@ -133,7 +158,7 @@ start_bases() {
   local release
   for release in "${releases[@]}"; do
     mmdebstrap --quiet --variant=buildd --skip=cleanup/apt/lists "$release" \
-      "$shared/$release.tar.gz" "$mirror" >"$logs/base-$release" 2>&1 &
+      "$shared/$release.tar.gz" "$(source_of "$release")" >"$logs/base-$release" 2>&1 &
     bases+=($!)
   done
 }

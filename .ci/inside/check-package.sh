@@ -13,14 +13,23 @@ log=$folder/build.log
 # lintian on the source package and the binaries: any tag fails. It exits with 2 when it finds a
 # tag of a level that --fail-on names (overridden tags are not shown), and with any other status
 # but 0 when it could not check the package at all.
-suppress=()
-if [[ $release == bookworm ]]; then
-  # Debian 12's lintian knows Standards-Versions up to 4.6.2; the package follows a newer one.
-  suppress=(--suppress-tags newer-standards-version)
-fi
+# The package builds on every release, and its source holds what the oldest needs: each release's
+# lintian is told here of what it would find in that alone. A lintian overrides file cannot say
+# it, since Debian 12's lintian fails on an override of a tag it does not know.
+case $release in
+  bookworm | trixie)
+    # The lintian of Debian 12 knows Standards-Versions up to 4.6.2, and Debian 13's up to 4.7.2;
+    # the package follows unstable's.
+    suppress=newer-standards-version ;;
+  *)
+    # Debian 12's debhelper offers compat levels up to 13, and its lintian asks for the Priority
+    # and Rules-Requires-Root fields, which unstable's dpkg takes for granted.
+    suppress=package-uses-old-debhelper-compat-version,redundant-priority-optional-field
+    suppress+=,redundant-rules-requires-root-no-field ;;
+esac
 lintian --version
 lintian --pedantic --display-info --display-experimental --tag-display-limit 0 \
-  --fail-on error,warning,info,pedantic,experimental "${suppress[@]}" \
+  --fail-on error,warning,info,pedantic,experimental --suppress-tags "$suppress" \
   "$folder/scheibenhort_${version}_$arch.changes"
 echo "lintian: no tag on the source and the binaries"
 

@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
 # clang-tidy on each release, as .clang-tidy configures it: no finding.
-# needs: other-root
+# needs: roots
 for release in "${releases[@]}"; do
   echo "-- $release"
   on "$release" tidy.sh >"$logs/tidy-$release" 2>&1 ||

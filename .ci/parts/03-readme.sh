@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
 # The README's start and test commands on each release: the program starts and every test passes.
-# needs: other-root
+# needs: roots
 for release in "${releases[@]}"; do
   echo "-- $release"
   # The program ends at the end of its (empty) input as its last entry does, with status 1.

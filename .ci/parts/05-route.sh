@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
-# The README's package route on each release: build, install, the package's own tests and purge.
-# needs: other-root
-for release in "${releases[@]}"; do
+# The README's package route on Debian 12 and 13: build, install, the package's own tests and purge.
+# needs: roots
+for release in "${stable_releases[@]}"; do
   echo "-- $release"
   logged "route-$release" on "$release" route.sh
   sed -n '/@@@@ summary/,$p' "$logs/route-$release" | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)'

@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
 # sbuild in a clean root of each release, checked there by its lintian (source and binaries), blhc and hardening-check, and by piuparts and autopkgtest.
-# needs: other-root bases builder
+# needs: roots bases builder
 # sbuild makes the source package from a clone of the builder's own and builds it in a root
 # unpacked from the base, with nothing but build-essential and the Build-Depends installed, as an
 # ordinary user, its tests running inside the build. The distribution is the changelog's, for
@@ -20,19 +20,22 @@ for release in "${releases[@]}"; do
   grep -E 'tests passed' "$logs/sbuild-$release"
   # The release's own lintian, blhc and hardening-check read what it built, in a folder beside
   # its clone.
-  checked=$(beside_clone "$release" checked)
-  if [[ $release == "$host_release" ]]; then seen=$checked; else seen=$other_root$checked; fi
-  cp -r "$work" "$seen"
-  cp "$logs/sbuild-$release" "$seen/build.log"
-  logged "checks-$release" on "$release" check-package.sh "$checked"
+  cp -r "$work" "$(beside_clone_here "$release" checked)"
+  cp "$logs/sbuild-$release" "$(beside_clone_here "$release" checked)/build.log"
+  logged "checks-$release" on "$release" check-package.sh "$(beside_clone "$release" checked)"
   cat "$logs/checks-$release"
   deb=$work/scheibenhort_${version}_$arch.deb
   # piuparts installs, removes and purges the .deb in a root unpacked from the base, and fails on
   # anything left behind; its temporary roots must not lie in /tmp. Debian 13's debconf leaves
   # its own temporary folder after any install, which Debian 12's piuparts does not know of.
+  # The mirror's unstable lists have expired (see source_of).
   mkdir "$shared/piuparts-$release"
+  expired=()
+  if [[ $release == unstable ]]; then
+    expired=(--no-check-valid-until)
+  fi
   logged "piuparts-$release" piuparts --distribution="$release" --basetgz="$shared/$release.tar.gz" \
-    --tmpdir="$shared/piuparts-$release" --mirror="$mirror main" \
+    --tmpdir="$shared/piuparts-$release" --mirror="$mirror main" "${expired[@]}" \
     --ignore=/var/cache/debconf/tmp.ci/ "$deb"
   grep -E 'PASS: All tests' "$logs/piuparts-$release"
   # autopkgtest tests the installed package in a root unpacked from the base.
