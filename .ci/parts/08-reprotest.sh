@@ -35,8 +35,8 @@ echo "$rebuild"
   reprotest --min-cpus="$jobs" --verbosity=1 \
   --vary="user_group.available+=$builder:$builder" --vary=domain_host.use_sudo=1 \
   --store-dir="$shared/reprotest/results" "$rebuild" '*.deb *.zip *.tar.gz') || {
-  # reprotest's own report ends in its traceback: what the failing build printed comes first.
-  grep -n -B2 -A30 -E 'error|Error|failed' "$logs/reprotest" | head -120
+  # reprotest's own report ends in its traceback: what the failing build printed comes before it.
+  sed '/^Traceback/,$d' "$logs/reprotest" | tail -60
   exit 1
 }
 sed -n '/^Reproduction successful/,$p' "$logs/reprotest" | grep -E '[0-9a-f]{64}'
