@@ -21,7 +21,14 @@ rebuild="cd scheibenhort && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc 
 wrapper=$shared/reprotest/wrapper
 mkdir "$wrapper"
 cp .ci/sudo-without-host "$wrapper/sudo"
+# - fusermount, with which reprotest unmounts disorderfs after the second build, reads /etc/mtab,
+#   which Debian links to the kernel's list of mounts; a system made by mmdebstrap has none, and
+#   reprotest's cleanup then fails, leaving the mount and its process behind;
 # - the locale variation takes the locales that locales-all brings.
+if [[ ! -e /etc/mtab ]]; then
+  ln -s ../proc/self/mounts /etc/mtab
+  cleanups+=("rm -f /etc/mtab")
+fi
 if ! dpkg-query -W -f='${Status}' locales-all 2>/dev/null | grep -q 'ok installed'; then
   logged locales apt-get install -y --no-install-recommends locales-all
   cleanups+=("apt-get purge -y locales-all >/dev/null 2>&1")
