@@ -17,8 +17,8 @@ for release in "${releases[@]}"; do
   # blhc pairs CMake's progress lines with the compiles they announce within as many lines as the
   # log's DEB_BUILD_OPTIONS give jobs, so the jobs are named there.
   (cd "$work/scheibenhort" && logged "sbuild-$release" as_builder DEB_BUILD_OPTIONS="parallel=$jobs" \
-    sbuild --chroot-mode=unshare --chroot="$shared/$release.tar.gz" --dist=unstable --source --no-clean-source --nolog \
-    --no-run-lintian --no-run-piuparts --no-run-autopkgtest)
+    sbuild --chroot-mode=unshare --chroot="$shared/$release.tar.gz" --dist=unstable --source \
+    --no-clean-source --nolog --no-run-lintian --no-run-piuparts --no-run-autopkgtest)
   grep -E 'tests passed' "$logs/sbuild-$release"
   # The release's own lintian, blhc and hardening-check read what it built, in a folder beside
   # its clone.
