@@ -30,5 +30,8 @@ for target in "${targets[@]}"; do
 done
 # The logo target's working folder goes when the target ends, a moment later.
 sleep 1
-find "$TMPDIR" -mindepth 1 -maxdepth 1 | sort | diff "$corpus.tmp-before" - || { echo "the fuzzers left the above in $TMPDIR"; failed=1; }
+if ! find "$TMPDIR" -mindepth 1 -maxdepth 1 | sort | diff "$corpus.tmp-before" -; then
+  echo "the fuzzers left the above in $TMPDIR"
+  failed=1
+fi
 exit "$failed"

@@ -14,7 +14,10 @@ if [[ -n $(ls -A "$home") ]]; then
   find "$home"
   exit 1
 fi
-find /tmp -mindepth 1 -maxdepth 1 | sort | diff "$TMPDIR/tmp-before" - || { echo 'the Windows tests left the above in /tmp'; exit 1; }
+if ! find /tmp -mindepth 1 -maxdepth 1 | sort | diff "$TMPDIR/tmp-before" -; then
+  echo 'the Windows tests left the above in /tmp'
+  exit 1
+fi
 rm -r "$home"
 # The fixture stops wine's server and every program of the prefix, however the tests ended.
 left=$(grep -lsz -e "^WINEPREFIX=$PWD/build-win64/wineprefix\$" /proc/[0-9]*/environ || true)

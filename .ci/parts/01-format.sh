@@ -3,4 +3,5 @@
 mapfile -t sources < <(cd "$shared/host/src" && git ls-files '*.cpp' '*.h')
 (cd "$shared/host/src" && clang-format --version && clang-format --dry-run --Werror "${sources[@]}")
 # CI's own scripts, as shellcheck reads them.
-(cd "$shared/host/src" && shellcheck --version | sed -n 2p && shellcheck -x .ci/run .ci/lib.sh .ci/parts/*.sh .ci/inside/*.sh .ci/sudo-without-host)
+(cd "$shared/host/src" && shellcheck --version | sed -n 2p &&
+  shellcheck -x .ci/run .ci/lib.sh .ci/parts/*.sh .ci/inside/*.sh .ci/sudo-without-host)
