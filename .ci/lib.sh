@@ -174,8 +174,13 @@ prepare_builder() {
     userdel "$builder"  # left by a run that was killed
   fi
   useradd --home-dir "$shared/home" --shell /bin/bash "$builder"
-  # Nothing the builder started outlives the run.
-  cleanups+=("pkill -KILL -u '$builder'; sleep 1; userdel '$builder'")
+  # Nothing the builder started outlives the run: what still runs is asked to end, as sbuild then
+  # removes its build root, and is killed if it has not within seconds. A build root that sbuild
+  # had no time to remove lies in /tmp, owned by the first of the builder's subordinate ids.
+  local first_id
+  first_id=$(awk -F: -v user="$builder" '$1 == user { print $2 }' /etc/subuid)
+  cleanups+=("pkill -u '$builder' && sleep 5; pkill -KILL -u '$builder'; sleep 1; userdel '$builder'
+    find /tmp -maxdepth 1 -name 'tmp.sbuild.*' -uid '$first_id' -exec rm -rf --one-file-system {} +")
   install -d -o "$builder" "$shared/home" "$shared/tmp"
   grep -q "^$builder:" /etc/subuid ||
     { echo "useradd gave $builder no subordinate ids (/etc/subuid)"; return 1; }
