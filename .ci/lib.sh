@@ -26,11 +26,16 @@ clean_up() {
   done
 }
 
-# Runs a command with its output in the run's log of that name; a failure shows the log's end.
+# Runs a command with its output in the run's log of that name; a failure shows what CTest said of
+# each failed test, if anything, and the log's end.
 logged() {
   local log=$logs/$1
   shift
-  "$@" >"$log" 2>&1 || { tail -80 "$log"; return 1; }
+  "$@" >"$log" 2>&1 || {
+    grep -A40 -E '\*\*\*(Failed|Timeout|Exception)' "$log" | head -200
+    tail -80 "$log"
+    return 1
+  }
 }
 
 # Prints the code block of a document whose info string is "sh NAME".
