@@ -21,6 +21,14 @@ export DEBIAN_FRONTEND=noninteractive
 # its own, and the driver's are undone at its end.
 cleanups=()
 clean_up() {
+  # What the shell still runs in the background (a root being made, say) is stopped first.
+  local running
+  running=$(jobs -p)
+  if [[ -n $running ]]; then
+    # shellcheck disable=SC2086 # one process id a word
+    kill $running 2>/dev/null || true
+    wait || true
+  fi
   for ((i = ${#cleanups[@]} - 1; i >= 0; i--)); do
     eval "${cleanups[$i]}" || true
   done
