@@ -5,8 +5,9 @@
 # unpacked from the base, with nothing but build-essential and the Build-Depends installed, as an
 # ordinary user, its tests running inside the build. The distribution is the changelog's, for
 # lintian's sake. sbuild's own lintian, piuparts and autopkgtest runs are left out: its lintian is
-# this machine's, not the release's, and its piuparts needs sudo, so each is run below as the
-# release has it.
+# this machine's, not the release's; its piuparts needs sudo; and its autopkgtest run takes a
+# skipped test for passed and fails the build on a failed one only where a setting asks for it,
+# which Debian 12's sbuild has no option for. Each is run below as the release has it.
 version=$(dpkg-parsechangelog -l "$shared/host/src/debian/changelog" -SVersion)
 for release in "${releases[@]}"; do
   echo "-- $release"
