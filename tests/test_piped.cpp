@@ -10,6 +10,7 @@
 #include "clear.h"
 #include "expected.h"
 #include "menu.h"
+#include "question.h"
 #include "tools.h"
 
 namespace {
@@ -26,7 +27,6 @@ struct PipedCase {
 void PrintTo(const PipedCase& c, std::ostream* os) { *os << c.name; }
 
 const char* const kEntries[] = {"Eins", "Zwei"};
-const std::string kQuestion = "CD wirklich loeschen? (j/n) ";
 
 const PipedCase kPrompts[] = {
     {"getMenu", [] { return getMenu("Titel", kEntries, 2); },

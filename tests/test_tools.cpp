@@ -12,6 +12,7 @@
 #include "clear.h"
 #include "expected.h"
 #include "files.h"
+#include "question.h"
 #include "text_mode.h"
 #include "tools.h"
 
@@ -31,9 +32,6 @@ struct YesNoCase {
 void PrintTo(const YesNoCase& c, std::ostream* os) { *os << testing::PrintToString(c.typed); }
 
 class AskYesOrNo : public testing::TestWithParam<YesNoCase> {};
-
-// Longer than a pointer, so that a prompt cut to sizeof(const char*) bytes shows.
-const std::string kQuestion = "CD wirklich loeschen? (j/n) ";
 
 TEST_P(AskYesOrNo, TakesOnlyTheFirstCharacterOfALine) {
   const YesNoCase& c = GetParam();
