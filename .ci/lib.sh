@@ -46,6 +46,20 @@ logged() {
   }
 }
 
+# Runs the README's start command, or a command that starts the program as it does, with its
+# output in the run's log of that name. At the end of its (empty) input the program ends as its
+# last entry does, with status 1; any other status fails, showing the log's end.
+starts_and_ends() {
+  local log=$logs/$1 status=0
+  shift
+  "$@" </dev/null >"$log" 2>&1 || status=$?
+  if ((status != 1)); then
+    tail -40 "$log"
+    echo "the program ended with $status"
+    return 1
+  fi
+}
+
 # Prints the code block of a document whose info string is "sh NAME".
 block() { bash .ci/inside/block.sh --print "$1" "$2"; }
 
@@ -56,9 +70,11 @@ root_of() { echo "$shared/$1-root"; }
 beside_clone() {
   if [[ $1 == "$host_release" ]]; then echo "$shared/host/$2"; else echo "/$2"; fi
 }
-# The same folder, as this machine sees it.
+# The same folder, as this machine sees it: another release's lies in that release's root.
 beside_clone_here() {
-  if [[ $1 == "$host_release" ]]; then echo "$shared/host/$2"; else echo "$(root_of "$1")/$2"; fi
+  local root=
+  [[ $1 == "$host_release" ]] || root=$(root_of "$1")
+  echo "$root$(beside_clone "$1" "$2")"
 }
 # Runs a command in the top folder of the release's clone, as root, in the same clean environment
 # on every release: the host's through env -i, another's in its root. Builds treat warnings as

@@ -56,11 +56,4 @@ started=$shared/started
 chown -R "$builder:" "$started"
 start=$(block README.md start | tr '\n' ' ' | sed -E 's/^((apt-get|dpkg) [^&]*&& *)+//')
 echo "as $builder, under umask 077: $start"
-status=0
-(cd "$started" && as_builder bash -c "umask 077 && $start") </dev/null \
-  >"$logs/start-as-builder" 2>&1 || status=$?
-if ((status != 1)); then
-  tail -40 "$logs/start-as-builder"
-  echo "the program ended with $status"
-  exit 1
-fi
+(cd "$started" && starts_and_ends start-as-builder as_builder bash -c "umask 077 && $start")
