@@ -10,6 +10,7 @@
 #include "clear.h"
 #include "files.h"
 #include "menu.h"
+#include "samples.h"
 #include "text_mode.h"
 
 namespace {
@@ -115,14 +116,11 @@ TEST(ReadChoiceEveryByte, AgreesWithTheModelOfC17sPercentI) {
 // Any title and number of entries: the screen is redrawn after each invalid answer.
 TEST(GetMenu, DrawsTitleAndEntriesUntilTheChoiceIsValid) {
   const StandInClearOnPath clear;
-  const char* const entries[] = {"Eins", "Zwei"};
   int choice = 0;
   const ConsoleRun run =
-      runAtConsole("3\n\n2\nrest\n", [&] { choice = getMenu("Titel", entries, 2); });
-  const std::string screen =
-      kClearMarker + "Titel\n" + std::string(50, '=') + "\n\n1. Eins\n2. Zwei\n\nYour choice:\n";
+      runAtConsole("3\n\n2\nrest\n", [&] { choice = getMenu(kMenuTitle, kTwoEntries, 2); });
   EXPECT_EQ(choice, 2);
-  EXPECT_EQ(run.output, screen + screen);
+  EXPECT_EQ(run.output, kTwoEntryScreen + kTwoEntryScreen);
   EXPECT_EQ(run.unread, "rest\n");
 }
 
@@ -151,13 +149,12 @@ TEST(GetMenu, NumbersMoreThanNineEntriesInDecimal) {
 // getMenu itself ends the process at end of input, whatever its caller would do with a value.
 TEST(GetMenuDeathTest, EndsTheProcessWithStatusOneAtEndOfInput) {
   const StandInClearOnPath clear;
-  const char* const entries[] = {"Eins", "Zwei"};
   EXPECT_EXIT(
       {
         if (std::freopen(kNullDevice, "r", stdin) == nullptr) {
           std::_Exit(2);
         }
-        captureOutput([&] { getMenu("Titel", entries, 2); });
+        captureOutput([] { getMenu(kMenuTitle, kTwoEntries, 2); });
       },
       testing::ExitedWithCode(1), "");
 }

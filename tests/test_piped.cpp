@@ -10,7 +10,7 @@
 #include "clear.h"
 #include "expected.h"
 #include "menu.h"
-#include "question.h"
+#include "samples.h"
 #include "tools.h"
 
 namespace {
@@ -26,12 +26,8 @@ struct PipedCase {
 
 void PrintTo(const PipedCase& c, std::ostream* os) { *os << c.name; }
 
-const char* const kEntries[] = {"Eins", "Zwei"};
-
 const PipedCase kPrompts[] = {
-    {"getMenu", [] { return getMenu("Titel", kEntries, 2); },
-     kClearMarker + "Titel\n" + std::string(50, '=') + "\n\n1. Eins\n2. Zwei\n\nYour choice:\n",
-     "2\n", "", 2},
+    {"getMenu", [] { return getMenu(kMenuTitle, kTwoEntries, 2); }, kTwoEntryScreen, "2\n", "", 2},
     {"askYesOrNo", [] { return askYesOrNo(kQuestion.c_str()); }, kQuestion, "j\n", "", 1},
     {"waitForEnter",
      [] {

@@ -12,7 +12,7 @@
 #include "clear.h"
 #include "expected.h"
 #include "files.h"
-#include "question.h"
+#include "samples.h"
 #include "text_mode.h"
 #include "tools.h"
 
