@@ -6,6 +6,8 @@
 
 std::string expectedOutput(const std::string& name) { return readFile(EXPECTED_OUTPUT "/" + name); }
 
+namespace {
+
 std::string actionLine(std::size_t entry) {
   std::istringstream lines(expectedOutput("actions.txt"));
   std::string line;
@@ -15,4 +17,10 @@ std::string actionLine(std::size_t entry) {
     }
   }
   return "(no line in actions.txt for entry " + std::to_string(entry) + ")";
+}
+
+}  // namespace
+
+std::string actionOutput(std::size_t entry) {
+  return actionLine(entry) + "\n" + expectedOutput("enter-prompt.txt");
 }

@@ -28,7 +28,7 @@ class Action : public testing::TestWithParam<ActionCase> {};
 
 TEST_P(Action, NamesItselfAndWaitsForEnter) {
   const ConsoleRun run = runAtConsole("typed before Enter\nnext\n", GetParam().action);
-  EXPECT_EQ(run.output, actionLine(GetParam().entry) + "\n" + expectedOutput("enter-prompt.txt"));
+  EXPECT_EQ(run.output, actionOutput(GetParam().entry));
   EXPECT_EQ(run.unread, "next\n");
 }
 

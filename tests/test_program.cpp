@@ -16,11 +16,6 @@ namespace {
 const std::string kNoLogo = expectedOutput("no-logo.txt");
 const std::string kMenu = kClearMarker + expectedOutput("menu.txt");
 
-// What a catalogue action shows below the menu: its line, then the Enter prompt.
-std::string action(std::size_t entry) {
-  return actionLine(entry) + "\n" + expectedOutput("enter-prompt.txt");
-}
-
 // The menu drawn n times in a row, as after n invalid answers.
 std::string menus(int n) {
   std::string screens;
@@ -35,7 +30,7 @@ TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
       runProgram("1\n\n2\ntyped before Enter\n3\n\n4\n\n5\n\n6\n\n7\n", std::nullopt);
   std::string shown = kNoLogo + kMenu;
   for (std::size_t entry = 1; entry <= 6; ++entry) {
-    shown += action(entry) + kMenu;
+    shown += actionOutput(entry) + kMenu;
   }
   EXPECT_EQ(run.output, withLineEnds(shown));
   EXPECT_EQ(run.exitStatus, 1);
@@ -53,14 +48,15 @@ TEST(Program, ShowsTheSampleLogoAndRedrawsTheMenuOnInvalidAnswers) {
   ASSERT_FALSE(logo.empty());
   const ProgramRun run =
       runProgram("abc\n0\n8\n-1\n010\n09\n4294967297\n2\n\nabc\n\n   \n 0x7\n", logo);
-  EXPECT_EQ(run.output, withLineEnds(logo + "\n\n" + menus(8) + action(2) + menus(2)));
+  EXPECT_EQ(run.output, withLineEnds(logo + "\n\n" + menus(8) + actionOutput(2) + menus(2)));
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.errors, "");
 }
 
 TEST(Program, AcceptsSignsBlanksAndOctal) {
   const ProgramRun run = runProgram("+4\n\n   5\n\n07\n", "S\n");
-  EXPECT_EQ(run.output, withLineEnds("S\n\n\n" + kMenu + action(4) + kMenu + action(5) + kMenu));
+  EXPECT_EQ(run.output,
+            withLineEnds("S\n\n\n" + kMenu + actionOutput(4) + kMenu + actionOutput(5) + kMenu));
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.errors, "");
 }
@@ -87,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
     Prompts, EndOfInput,
     testing::Values(EndCase{"AtTheFirstMenu", "", kMenu},
                     EndCase{"AfterEmptyLines", "\n\n  \n", kMenu},
-                    EndCase{"AtTheEnterPrompt", "1\ntyped", kMenu + action(1) + kMenu},
+                    EndCase{"AtTheEnterPrompt", "1\ntyped", kMenu + actionOutput(1) + kMenu},
                     EndCase{"AfterAnInvalidAnswer", "abc\n", menus(2)},
-                    EndCase{"AfterAnAction", "6\n\n", kMenu + action(6) + kMenu}),
+                    EndCase{"AfterAnAction", "6\n\n", kMenu + actionOutput(6) + kMenu}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
