@@ -31,7 +31,7 @@ double pauseAtMostSeconds(const ProgramRun& run);
 // limit: past it the system ends the process with SIGXCPU. POSIX systems only.
 void limitProcessorTime();
 
-// The limit that a child which ended with the wait status passed, in the words of console.h; ""
+// The limit that a child which ended with the wait status passed, in the words of run_limits.h; ""
 // when it passed none. POSIX systems only.
 std::string limitPassedAtExit(int status);
 
