@@ -4,6 +4,7 @@
 # started in the unpacked folder, shows the sample logo and runs through the menu.
 set -euo pipefail
 source "$(dirname "$0")/bounded_run.sh"
+source "$(dirname "$0")/sorting_run.sh"
 build=$1
 program=$2       # the program as built, before the package strips it
 objdump=$3
@@ -51,14 +52,7 @@ grep -qw __stack_chk_fail "$work/symbols"
 grep -qw __chk_fail "$work/symbols"
 
 # "cls" prints nothing when the output is not a console, and every line ends in CR LF.
-expected=$(dirname "$0")/expected
-{
-  cat "$folder/Logo.txt"
-  printf '\n\n'
-  cat "$expected/menu.txt"
-  sed -n 5p "$expected/actions.txt"
-  cat "$expected/enter-prompt.txt" "$expected/menu.txt"
-} | sed 's/$/\r/' >"$work/expected"
+sorting_run "$(dirname "$0")/expected" "$folder/Logo.txt" '' | sed 's/$/\r/' >"$work/expected"
 
 status=0
 (cd "$folder" && printf '5\n\n7\n' | bounded_run "$work/output" "${emulator[@]}" ./scheibenhort.exe) ||
