@@ -121,11 +121,13 @@ prepare() {
   done
 }
 
-# Where apt finds a release. The mirror's unstable says that its lists expired on 6 November 2026
-# (Valid-Until), and apt would refuse them: for unstable alone, apt is told not to check that.
+# The mirror's unstable says that its lists expired on 6 November 2026 (Valid-Until), which apt and
+# piuparts would refuse: for unstable alone, they are told not to check that.
+lists_expired() { [[ $1 == unstable ]]; }
+# Where apt finds a release.
 source_of() {
-  if [[ $1 == unstable ]]; then
-    echo "deb [check-valid-until=no] $mirror unstable main"
+  if lists_expired "$1"; then
+    echo "deb [check-valid-until=no] $mirror $1 main"
   else
     echo "deb $mirror $1 main"
   fi
@@ -196,6 +198,27 @@ prepare_bases() {
   for pid in "${bases[@]}"; do
     wait "$pid" || { tail -20 "$logs"/base-*; return 1; }
   done
+}
+
+# Builds the package with sbuild as the builder, from a clone of its own in WORK, in a root unpacked
+# from the base of RELEASE: "sbuild_in WORK RELEASE LOG [OPTION...]". What it builds lands in WORK.
+# sbuild makes the source package from the clone and builds it with nothing but build-essential
+# and the Build-Depends installed. The distribution is the changelog's, for lintian's sake. blhc
+# pairs CMake's progress lines with the compiles they announce within as many lines as the log's
+# DEB_BUILD_OPTIONS give jobs, so the jobs are named there. sbuild's own lintian, piuparts and
+# autopkgtest runs are left out: its lintian is this machine's, not the release's; its piuparts
+# needs sudo; and its autopkgtest run takes a skipped test for passed and fails the build on a
+# failed one only where a setting asks for it, which Debian 12's sbuild has no option for. The
+# sbuild part runs each as the release has it.
+sbuild_in() {
+  local work=$1 release=$2 log=$3
+  shift 3
+  mkdir "$work"
+  git clone -q "$shared/host/src" "$work/scheibenhort"
+  chown -R "$builder:" "$work"
+  (cd "$work/scheibenhort" && logged "$log" as_builder DEB_BUILD_OPTIONS="parallel=$jobs" \
+    sbuild --chroot-mode=unshare --chroot="$shared/$release.tar.gz" --dist=unstable \
+    --no-clean-source --nolog --no-run-lintian --no-run-piuparts --no-run-autopkgtest "$@")
 }
 
 prepare_builder() {

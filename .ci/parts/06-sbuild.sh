@@ -1,25 +1,13 @@
 # shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
 # sbuild in a clean root of each release, checked there by its lintian (source and binaries), blhc and hardening-check, and by piuparts and autopkgtest.
 # needs: roots bases builder
-# sbuild makes the source package from a clone of the builder's own and builds it in a root
-# unpacked from the base, with nothing but build-essential and the Build-Depends installed, as an
-# ordinary user, its tests running inside the build. The distribution is the changelog's, for
-# lintian's sake. sbuild's own lintian, piuparts and autopkgtest runs are left out: its lintian is
-# this machine's, not the release's; its piuparts needs sudo; and its autopkgtest run takes a
-# skipped test for passed and fails the build on a failed one only where a setting asks for it,
-# which Debian 12's sbuild has no option for. Each is run below as the release has it.
+# sbuild (sbuild_in) builds the source and binary packages in a root unpacked from the base, as an
+# ordinary user, its tests running inside the build; the release's own tools then check them.
 version=$(dpkg-parsechangelog -l "$shared/host/src/debian/changelog" -SVersion)
 for release in "${releases[@]}"; do
   echo "-- $release"
   work=$shared/sbuild-$release
-  mkdir "$work"
-  git clone -q "$shared/host/src" "$work/scheibenhort"
-  chown -R "$builder:" "$work"
-  # blhc pairs CMake's progress lines with the compiles they announce within as many lines as the
-  # log's DEB_BUILD_OPTIONS give jobs, so the jobs are named there.
-  (cd "$work/scheibenhort" && logged "sbuild-$release" as_builder DEB_BUILD_OPTIONS="parallel=$jobs" \
-    sbuild --chroot-mode=unshare --chroot="$shared/$release.tar.gz" --dist=unstable --source \
-    --no-clean-source --nolog --no-run-lintian --no-run-piuparts --no-run-autopkgtest)
+  sbuild_in "$work" "$release" "sbuild-$release" --source
   grep -E 'tests passed' "$logs/sbuild-$release"
   # The release's own lintian, blhc and hardening-check read what it built, in a folder beside
   # its clone.
@@ -31,10 +19,9 @@ for release in "${releases[@]}"; do
   # piuparts installs, removes and purges the .deb in a root unpacked from the base, and fails on
   # anything left behind; its temporary roots must not lie in /tmp. Debian 13's debconf leaves
   # its own temporary folder after any install, which Debian 12's piuparts does not know of.
-  # The mirror's unstable lists have expired (see source_of).
   mkdir "$shared/piuparts-$release"
   expired=()
-  if [[ $release == unstable ]]; then
+  if lists_expired "$release"; then
     expired=(--no-check-valid-until)
   fi
   logged "piuparts-$release" piuparts --distribution="$release" --basetgz="$shared/$release.tar.gz" \

@@ -1,17 +1,12 @@
 # shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
 # The package cross-built for arm64 by sbuild, as Debian's cross-build checks build it: an arm64 .deb whose program is AArch64 code.
 # needs: bases builder
-# The build profiles leave out the tests, which a cross build cannot run; sbuild installs the
-# cross compiler and the arm64 build dependencies in a root unpacked from this release's base.
+# The build profiles leave out the tests, which a cross build cannot run; sbuild (sbuild_in)
+# installs the cross compiler and the arm64 build dependencies in a root unpacked from this
+# release's base.
 target=arm64
 work=$shared/cross-package
-mkdir "$work"
-git clone -q "$shared/host/src" "$work/scheibenhort"
-chown -R "$builder:" "$work"
-(cd "$work/scheibenhort" && logged cross-package as_builder sbuild --chroot-mode=unshare \
-  --chroot="$shared/$host_release.tar.gz" --dist=unstable --host="$target" \
-  --profiles=cross,nocheck --no-clean-source --nolog \
-  --no-run-lintian --no-run-piuparts --no-run-autopkgtest)
+sbuild_in "$work" "$host_release" cross-package --host="$target" --profiles=cross,nocheck
 version=$(dpkg-parsechangelog -l "$work/scheibenhort/debian/changelog" -SVersion)
 deb=$work/scheibenhort_${version}_$target.deb
 dpkg-deb -f "$deb" Architecture | grep -qx "$target"
