@@ -124,7 +124,9 @@ class PrintLogo : public testing::Test {
   std::string dir_;
 };
 
-TEST_F(PrintLogo, SaysSoWhenTheFileIsMissing) { EXPECT_EQ(printed(), "Logo not found\n\n"); }
+TEST_F(PrintLogo, SaysSoWhenTheFileIsMissing) {
+  EXPECT_EQ(printed(), expectedOutput("no-logo.txt"));
+}
 
 // On POSIX systems a folder opens for reading but fails at the first read, which ends the logo
 // quietly; Windows does not open it, and says that it finds no logo.
