@@ -35,12 +35,13 @@ clean_up() {
 }
 
 # Runs a command with its output in the run's log of that name; a failure shows what CTest said of
-# each failed test, if anything, and the log's end.
+# each failed test, if anything, and the log's end. (A log with no failed test must not end the
+# shell here, under errexit and pipefail, before its end is shown.)
 logged() {
   local log=$logs/$1
   shift
   "$@" >"$log" 2>&1 || {
-    grep -A40 -E '\*\*\*(Failed|Timeout|Exception)' "$log" | head -200
+    grep -A40 -E '\*\*\*(Failed|Timeout|Exception)' "$log" | head -200 || true
     tail -80 "$log"
     return 1
   }
