@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Checks that a build has exactly the unit and program tests of the host build (build/, built
-# here when missing), by name, but those that the pattern names:
-# "same-tests.sh BUILD [PATTERN]".
+# Checks that a build has exactly the unit and program tests of the host build (build/), by name,
+# but those that the pattern names: "same-tests.sh BUILD [PATTERN]".
 set -euo pipefail
 other=$1
 left_out=${2-}
+# A whole run's readme part has made the host build already; a part run alone makes it here by
+# the README's test command, which installs what it needs on a release that lacks it.
 if [[ ! -e build/CTestTestfile.cmake ]]; then
-  cmake -S . -B build >/dev/null
-  cmake --build build >/dev/null
+  bash .ci/inside/block.sh README.md test
 fi
 # -FA leaves out the fixtures' setup and cleanup, which CTest would list among the tests.
 names() {
