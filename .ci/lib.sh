@@ -1,37 +1,71 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # the driver sets the run's folders; the parts use the rest
-# What the parts of CI share: the run's folders, its logs and cleanups, the roots of the two
-# Debian releases and the commands that run there. Sourced by .ci/run, in the top folder.
+# What the parts of CI share: the run's folders, its logs and cleanups, its stages, the roots of the
+# Debian releases it tests and the commands that run there. Sourced by .ci/run, in the top folder.
+# This machine's release only brings CI's own tools: everything tested runs in a fresh root.
 jobs=$(nproc)
 arch=$(dpkg --print-architecture)
-mirror=http://deb.debian.org/debian
-host_release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-case $host_release in
-  bookworm) other_release=trixie ;;
-  trixie) other_release=bookworm ;;
-  *) echo "CI runs on Debian 12 or 13, not on '$host_release'" >&2; exit 1 ;;
-esac
-# Debian's next releases are built in unstable, as Debian builds every upload.
-stable_releases=("$host_release" "$other_release")
-guests=("$other_release" unstable)
-releases=("$host_release" "${guests[@]}")
+# Debian 12, 13 and unstable, in which Debian builds every upload. A part that finds nothing that
+# differs between releases runs on the newest stable one alone.
+releases=(bookworm trixie unstable)
+stable_releases=(bookworm trixie)
+newest_stable=trixie
+# The mirror this machine's apt uses: its first source that is not the security archive.
+mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.{list,sources} 2>/dev/null |
+  awk '$1 == "deb" || $1 == "URIs:" { for (i = 2; i <= NF; i++)
+    if ($i ~ /^[a-z+]+:\/\// && $i !~ /security/) { print $i; exit } }' || true)
+[[ -n $mirror ]] || { echo "found no Debian mirror in this machine's apt sources" >&2; exit 1; }
 export DEBIAN_FRONTEND=noninteractive
+# The unprivileged builder, of this run alone: sbuild's and autopkgtest's unshare modes run as an
+# ordinary user with subordinate ids, which useradd gives every user that is not a system user.
+builder=scheibenhort-ci-$$
 
-# What a part makes outside the clones (roots and their mounts, a user, changed permissions) is
-# undone however it ends, last made first: each part runs in a shell of its own, with cleanups of
-# its own, and the driver's are undone at its end.
-cleanups=()
+# The run goes in stages: making what the parts need, then each part, in a process group of its
+# own with no standard input. However it ends, everything it started is ended first (ended_all),
+# then its cleanups run, last made first: those that on_end records while the parts' needs are
+# made at the run's end. Its status is left in stage_status: on the left of ||, it loses errexit.
+stage() {
+  set -m
+  ("$@") </dev/null &
+  stage_group=$!
+  set +m
+  stage_status=0
+  wait "$stage_group" || stage_status=$?
+  ended_all
+  clean_up "$shared/cleanups-part"
+}
+on_end() { printf '%s\0' "$1" >>"$cleanups"; }
 clean_up() {
-  # What the shell still runs in the background (a root being made, say) is stopped first.
-  local running
-  running=$(jobs -p)
-  if [[ -n $running ]]; then
-    # shellcheck disable=SC2086 # one process id a word
-    kill $running 2>/dev/null || true
-    wait || true
-  fi
-  for ((i = ${#cleanups[@]} - 1; i >= 0; i--)); do
-    eval "${cleanups[$i]}" || true
+  local list=() i
+  [[ -f $1 ]] || return 0
+  mapfile -d '' -t list <"$1"
+  for ((i = ${#list[@]} - 1; i >= 0; i--)); do
+    eval "${list[$i]}" || true
   done
+  rm -f "$1"
+}
+# What the run started and still runs: the stage's process group, what runs in its folder's roots
+# and what runs as its builder (sbuild and autopkgtest start sessions of their own).
+run_processes() {
+  local process
+  [[ -z ${stage_group-} ]] || pgrep -g "$stage_group" || true
+  pgrep -u "$builder" 2>/dev/null || true
+  for process in /proc/[0-9]*; do
+    [[ $(readlink "$process/root" 2>/dev/null) != "$shared"/* ]] || echo "${process#/proc/}"
+  done
+}
+# Asks all of it to end, as sbuild then removes its build root, and kills what has not within 10 s.
+ended_all() {
+  local signal tries pids
+  for signal in TERM KILL; do
+    for ((tries = 0; tries < 50; tries++)); do
+      pids=$(run_processes)
+      [[ -n $pids ]] || return 0
+      # shellcheck disable=SC2086 # one process id a word
+      [[ $tries != 0 && $signal == TERM ]] || kill -"$signal" $pids 2>/dev/null || true
+      sleep 0.2
+    done
+  done
+  echo "these processes of the run did not end: $(run_processes | tr '\n' ' ')"
 }
 
 # Runs a command with its output in the run's log of that name; a failure shows what CTest said of
@@ -42,7 +76,7 @@ logged() {
   shift
   "$@" >"$log" 2>&1 || {
     grep -A40 -E '\*\*\*(Failed|Timeout|Exception)' "$log" | head -200 || true
-    tail -80 "$log"
+    tail -n 80 "$log"
     return 1
   }
 }
@@ -55,7 +89,7 @@ starts_and_ends() {
   shift
   "$@" </dev/null >"$log" 2>&1 || status=$?
   if ((status != 1)); then
-    tail -40 "$log"
+    tail -n 40 "$log"
     echo "the program ended with $status"
     return 1
   fi
@@ -64,177 +98,127 @@ starts_and_ends() {
 # Prints the code block of a document whose info string is "sh NAME".
 block() { bash .ci/inside/block.sh --print "$1" "$2"; }
 
-# The fresh root of a release other than this machine's.
+# The fresh root of a release, with a clone of HEAD at /src.
 root_of() { echo "$shared/$1-root"; }
-# A folder beside the release's clone, as that release's commands see it: the host's clone lies
-# in $shared/host, and another release's at /src in its root.
-beside_clone() {
-  if [[ $1 == "$host_release" ]]; then echo "$shared/host/$2"; else echo "/$2"; fi
-}
-# The same folder, as this machine sees it: another release's lies in that release's root.
-beside_clone_here() {
-  local root=
-  [[ $1 == "$host_release" ]] || root=$(root_of "$1")
-  echo "$root$(beside_clone "$1" "$2")"
-}
-# Runs a command in the top folder of the release's clone, as root, in the same clean environment
-# on every release: the host's through env -i, another's in its root. Builds treat warnings as
-# errors (CXXFLAGS, which CMake reads when it first configures a build folder).
+# Runs a command in the top folder of the release's clone, as root, in a clean environment. Builds
+# treat warnings as errors (CXXFLAGS, which CMake reads when it first configures a build folder).
 in_clone() {
-  local release=$1
+  local root
+  root=$(root_of "$1")
   shift
-  local environment=(PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8
-    DEBIAN_FRONTEND=noninteractive CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CTEST_PARALLEL_LEVEL="$jobs"
-    CXXFLAGS=-Werror)
-  if [[ $release == "$host_release" ]]; then
-    (cd "$shared/host/src" && env -i "${environment[@]}" TMPDIR="$shared/host/tmp" "$@")
-  else
-    chroot "$(root_of "$release")" /usr/bin/env -i "${environment[@]}" TMPDIR=/tmp \
-      bash -c 'cd /src && exec "$@"' bash "$@"
-  fi
+  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    DEBIAN_FRONTEND=noninteractive CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CTEST_PARALLEL_LEVEL="$jobs" \
+    CXXFLAGS=-Werror TMPDIR=/tmp bash -c 'cd /src && exec "$@"' bash "$@"
 }
 # Runs one of the scripts that the clone carries in .ci/inside.
-on() {
-  local release=$1 script=$2
-  shift 2
-  in_clone "$release" bash ".ci/inside/$script" "$@"
-}
+on() { in_clone "$1" bash ".ci/inside/$2" "${@:3}"; }
 
-# The unprivileged builder: sbuild's and autopkgtest's unshare modes run as an ordinary user with
-# ranges of subordinate ids, which useradd gives every user that is not a system user.
-builder=scheibenhort-ci
 as_builder() {
   runuser -u "$builder" -- env -i HOME="$shared/home" TMPDIR="$shared/tmp" LANG=C.UTF-8 \
     PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
-# Makes what the parts need: "install" (CI's own tools on this machine), "clone" (the host's clone
-# of HEAD), "roots" (a fresh root of each other release, with its clone), "bases" (a base root of
-# each release for sbuild, piuparts and autopkgtest) and "builder".
+# Makes what the parts need, in this order: "install" (CI's own tools on this machine), "clone"
+# (the clone of HEAD that the others are made from), "roots" (a fresh root of each release, with
+# its clone), "bases" (a base root of each release for sbuild, piuparts and autopkgtest) and
+# "builder". The roots and the bases take the longest, and are made side by side.
 prepare() {
-  local need
-  # The roots take the longest to make, and are made side by side.
-  if [[ " $* " == *' bases '* ]]; then
-    start_bases
-  fi
-  for need in "$@"; do
-    "prepare_${need//-/_}"
+  local need made=() log
+  for need in install clone roots bases builder; do
+    if [[ " $* " == *" $need "* ]]; then "prepare_$need"; fi
   done
+  for need in "${!making[@]}"; do
+    wait "${making[$need]}" || made+=("$need")
+  done
+  for log in "${made[@]}"; do tail -n 20 "$logs/$log"; echo "mmdebstrap failed: $log"; done
+  ((${#made[@]} == 0)) || return 1
+  if [[ " $* " == *' roots '* ]]; then mount_roots; fi
 }
-
+declare -A making=()
 # The mirror's unstable says that its lists expired on 6 November 2026 (Valid-Until), which apt and
 # piuparts would refuse: for unstable alone, they are told not to check that.
 lists_expired() { [[ $1 == unstable ]]; }
 # Where apt finds a release.
 source_of() {
-  if lists_expired "$1"; then
-    echo "deb [check-valid-until=no] $mirror $1 main"
-  else
-    echo "deb $mirror $1 main"
-  fi
+  local options=
+  lists_expired "$1" && options='[check-valid-until=no] '
+  echo "deb $options$mirror $1 main"
+}
+mmdebstrap_of() {
+  mmdebstrap --quiet "${@:3}" "$1" "$2" "$(source_of "$1")" >"$logs/$(basename "$2")" 2>&1
 }
 
 prepare_install() {
-  # Clean roots (mmdebstrap), sbuild in its unshare mode (uidmap, and iproute2, with which Debian
-  # 13's sbuild brings up the build's loopback), lintian, blhc, hardening-check (devscripts),
-  # piuparts, autopkgtest, reprotest (with disorderfs, faketime and sudo for its variations) and
-  # diffoscope; clang for the sanitizer pass and clang-format. The documents' own commands install
-  # the rest.
-  local packages=(git clang clang-format dpkg-dev build-essential mmdebstrap sbuild uidmap iproute2
-    lintian blhc devscripts piuparts autopkgtest reprotest disorderfs faketime sudo shellcheck
-    diffoscope-minimal) missing=() package
-  for package in "${packages[@]}"; do
-    if [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) != *'ok installed' ]]; then
-      missing+=("$package")
-    fi
-  done
+  # Clean roots (mmdebstrap); sbuild in its unshare mode (uidmap, and iproute2, with which Debian
+  # 13's sbuild brings up the build's loopback); piuparts; autopkgtest. The roots get the rest:
+  # the releases' own lintian, blhc, clang and reprotest, and what the documents install.
   apt-get update >/dev/null
-  if ((${#missing[@]})); then
-    logged install apt-get install -y --no-install-recommends "${missing[@]}"
-  fi
+  logged install apt-get install -y --no-install-recommends mmdebstrap sbuild uidmap iproute2 \
+    piuparts autopkgtest
 }
 
-prepare_clone() {
-  git clone -q "$PWD" "$shared/host/src"
-  # Any user may enter it: apt reads the built package beside it as a user of its own.
-  install -d -m 1777 "$shared/host/tmp"
-}
+prepare_clone() { git clone -q "$PWD" "$shared/src"; }
 
 prepare_roots() {
-  local release pids=() pid
-  for release in "${guests[@]}"; do
-    mmdebstrap --quiet --variant=apt --include=ca-certificates,git "$release" "$(root_of "$release")" \
-      "$(source_of "$release")" >"$logs/root-$release" 2>&1 &
-    pids+=($!)
+  local release
+  for release in "${releases[@]}"; do
+    mmdebstrap_of "$release" "$(root_of "$release")" --variant=apt --include=ca-certificates,git &
+    making[$release-root]=$!
   done
-  for pid in "${pids[@]}"; do
-    wait "$pid" || { tail -20 "$logs"/root-*; return 1; }
-  done
-  for release in "${guests[@]}"; do
-    local root
+}
+# Each root gets its own /proc, pseudo-terminals and /dev/shm, and the device nodes that mmdebstrap
+# made it, and /dev/fuse for reprotest's disorderfs: nothing of this machine's /dev.
+mount_roots() {
+  local release root
+  for release in "${releases[@]}"; do
     root=$(root_of "$release")
     cp /etc/resolv.conf "$root/etc/resolv.conf"
+    mknod -m 666 "$root/dev/fuse" c 10 229
     mount -t proc proc "$root/proc"
-    cleanups+=("umount '$root/proc'")
-    mount --rbind /dev "$root/dev"
-    mount --make-rslave "$root/dev"
-    cleanups+=("umount -R '$root/dev'")
-    git clone -q "$PWD" "$root/src"
+    mount -t devpts -o newinstance,ptmxmode=0666,mode=620,gid=5 devpts "$root/dev/pts"
+    mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
+    on_end "umount '$root/proc' '$root/dev/pts' '$root/dev/shm'"
+    git clone -q "$shared/src" "$root/src"
   done
 }
 
 # As Debian's build machines have them (build-essential only), keeping apt's lists, without which
 # autopkgtest cannot install its own helpers.
-bases=()
-start_bases() {
+prepare_bases() {
   local release
   for release in "${releases[@]}"; do
-    mmdebstrap --quiet --variant=buildd --skip=cleanup/apt/lists "$release" \
-      "$shared/$release.tar.gz" "$(source_of "$release")" >"$logs/base-$release" 2>&1 &
-    bases+=($!)
-  done
-}
-prepare_bases() {
-  local pid
-  for pid in "${bases[@]}"; do
-    wait "$pid" || { tail -20 "$logs"/base-*; return 1; }
+    mmdebstrap_of "$release" "$shared/$release.tar.gz" --variant=buildd --skip=cleanup/apt/lists &
+    making[$release.tar.gz]=$!
   done
 }
 
 # Builds the package with sbuild as the builder, from a clone of its own in WORK, in a root unpacked
 # from the base of RELEASE: "sbuild_in WORK RELEASE LOG [OPTION...]". What it builds lands in WORK.
 # sbuild makes the source package from the clone and builds it with nothing but build-essential
-# and the Build-Depends installed. The distribution is the changelog's, for lintian's sake. blhc
-# pairs CMake's progress lines with the compiles they announce within as many lines as the log's
-# DEB_BUILD_OPTIONS give jobs, so the jobs are named there. sbuild's own lintian, piuparts and
-# autopkgtest runs are left out: its lintian is this machine's, not the release's; its piuparts
-# needs sudo; and its autopkgtest run takes a skipped test for passed and fails the build on a
-# failed one only where a setting asks for it, which Debian 12's sbuild has no option for. The
-# sbuild part runs each as the release has it.
+# and the Build-Depends. The distribution is the changelog's, for lintian's sake. blhc pairs
+# CMake's progress lines with the compiles they announce within as many lines as the log's
+# DEB_BUILD_OPTIONS give jobs, so the jobs are named there. sbuild's own lintian (this machine's,
+# not the release's), piuparts (which needs sudo) and autopkgtest (which takes a skipped test for
+# passed, and a failed one for a failed build only where a setting that Debian 12's sbuild lacks
+# asks for it) are left out: the sbuild part runs each as the release has it.
 sbuild_in() {
   local work=$1 release=$2 log=$3
-  shift 3
   mkdir "$work"
-  git clone -q "$shared/host/src" "$work/scheibenhort"
+  git clone -q "$shared/src" "$work/scheibenhort"
   chown -R "$builder:" "$work"
   (cd "$work/scheibenhort" && logged "$log" as_builder DEB_BUILD_OPTIONS="parallel=$jobs" \
     sbuild --chroot-mode=unshare --chroot="$shared/$release.tar.gz" --dist=unstable \
-    --no-clean-source --nolog --no-run-lintian --no-run-piuparts --no-run-autopkgtest "$@")
+    --no-clean-source --nolog --no-run-lintian --no-run-piuparts --no-run-autopkgtest "${@:4}")
 }
 
 prepare_builder() {
-  if id "$builder" >/dev/null 2>&1; then
-    userdel "$builder"  # left by a run that was killed
-  fi
   useradd --home-dir "$shared/home" --shell /bin/bash "$builder"
-  # Nothing the builder started outlives the run: what still runs is asked to end, as sbuild then
-  # removes its build root, and is killed if it has not within seconds. A build root that sbuild
-  # had no time to remove lies in /tmp, owned by the first of the builder's subordinate ids.
+  # Its processes have ended before (ended_all). A build root that sbuild had no time to remove
+  # lies in /tmp, owned by the first of the builder's subordinate ids.
   local first_id
   first_id=$(awk -F: -v user="$builder" '$1 == user { print $2 }' /etc/subuid)
-  cleanups+=("pkill -u '$builder' && sleep 5; pkill -KILL -u '$builder'; sleep 1; userdel '$builder'
-    find /tmp -maxdepth 1 -name 'tmp.sbuild.*' -uid '$first_id' -exec rm -rf --one-file-system {} +")
+  on_end "userdel '$builder'
+    find /tmp -maxdepth 1 -name 'tmp.sbuild.*' -uid '$first_id' -exec rm -rf --one-file-system {} +"
   install -d -o "$builder" "$shared/home" "$shared/tmp"
-  grep -q "^$builder:" /etc/subuid ||
-    { echo "useradd gave $builder no subordinate ids (/etc/subuid)"; return 1; }
+  [[ -n $first_id ]] || { echo "useradd gave $builder no subordinate ids (/etc/subuid)"; return 1; }
 }

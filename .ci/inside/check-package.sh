@@ -47,12 +47,18 @@ fi
 echo "blhc: every compile and link hardened, the program's modules at FORTIFY level 3"
 
 # The package build has no warnings as errors, as Debian's builds have none, so that a newer
-# compiler's warning does not stop it: its log must show no compiler or CMake warning.
-if grep -E '^[^ ]+:[0-9]+:([0-9]+:)? warning:|^CMake Warning' "$log"; then
+# compiler's warning does not stop it: its log must show no warning of a compiler ("FILE:LINE:
+# warning:", "cc1plus: warning:"), the linker ("ld: warning:", "ld: FILE: warning:"), make or
+# CMake ("CMake Warning", "CMake Warning (dev)", "CMake Deprecation Warning"). dpkg's own tools
+# warn of what sbuild does (it unpacks an unsigned source package), not of the build.
+warnings=$(grep -E '^([^ ]+: (.*: )?)?warning:|^CMake ([A-Za-z]+ )?Warning' "$log" |
+  grep -Ev '^dpkg-[a-z]+: ' || true)
+if [[ -n $warnings ]]; then
+  printf '%s\n' "$warnings"
   echo "the package build warned"
   exit 1
 fi
-echo "the package build printed no compiler or CMake warning"
+echo "the package build printed no warning of a compiler, the linker, make or CMake"
 
 # Control-flow protection (CET), and the branch protection that Debian 13's hardening-check also
 # asks of amd64, need every object linked in to have them, and the C library's start files have

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Checks that a build has exactly the unit and program tests of the host build (build/), by name,
+# Checks that a build has exactly the unit and program tests of the native build (build/), by name,
 # but those that the pattern names: "same-tests.sh BUILD [PATTERN]".
 set -euo pipefail
 other=$1
 left_out=${2-}
-# A whole run's readme part has made the host build already; a part run alone makes it here by
+# A whole run's readme part has made the native build already; a part run alone makes it here by
 # the README's test command, which installs what it needs on a release that lacks it.
 if [[ ! -e build/CTestTestfile.cmake ]]; then
   bash .ci/inside/block.sh README.md test
@@ -16,8 +16,8 @@ names() {
 names build | grep -Ev "${left_out:-^$}" >"$TMPDIR/host-tests" || true
 names "$other" >"$TMPDIR/other-tests"
 if ! diff "$TMPDIR/host-tests" "$TMPDIR/other-tests" >"$TMPDIR/test-difference"; then
-  echo "$other differs from the host build's tests (< only on the host, > only in $other):"
+  echo "$other differs from the native build's tests (< only in build, > only in $other):"
   grep '^[<>]' "$TMPDIR/test-difference"
   exit 1
 fi
-echo "$other has the same tests as the host build, $(wc -l <"$TMPDIR/host-tests") by name"
+echo "$other has the same tests as the native build, $(wc -l <"$TMPDIR/host-tests") by name"

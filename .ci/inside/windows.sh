@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the README's Windows command under an empty HOME, which must stay empty (wine writes
 # nothing of its own there), and checks that nothing of wine's is left running or in /tmp, where
-# its server keeps its folder; that the Windows build has every unit and program test of the host
-# build but the run in a pseudo-terminal, which needs forkpty; and that the zip packs.
+# its server keeps its folder (the root's own, which this run alone uses); that the Windows build
+# has every unit and program test of the native build but the run in a pseudo-terminal, which
+# needs forkpty; and that the zip packs.
 set -euo pipefail
 home=$TMPDIR/empty-home
 rm -rf "$home"

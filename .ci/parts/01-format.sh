@@ -1,7 +1,6 @@
 # shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
-# Formatting: every C++ file as .clang-format lays it out, and CI's own scripts as shellcheck reads them.
-mapfile -t sources < <(cd "$shared/host/src" && git ls-files '*.cpp' '*.h')
-(cd "$shared/host/src" && clang-format --version && clang-format --dry-run --Werror "${sources[@]}")
-# CI's own scripts, as shellcheck reads them.
-(cd "$shared/host/src" && shellcheck --version | sed -n 2p &&
-  shellcheck -x .ci/run .ci/lib.sh .ci/parts/*.sh .ci/inside/*.sh .ci/sudo-without-host)
+# Formatting: every C++ file as Debian 13's clang-format 19 lays it out (.clang-format), and CI's own scripts as its shellcheck reads them.
+# needs: roots
+# One release's tools, named, so that the verdict is the same on every machine.
+logged format on "$newest_stable" format.sh
+cat "$logs/format"

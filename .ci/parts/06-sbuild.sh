@@ -3,17 +3,16 @@
 # needs: roots bases builder
 # sbuild (sbuild_in) builds the source and binary packages in a root unpacked from the base, as an
 # ordinary user, its tests running inside the build; the release's own tools then check them.
-version=$(dpkg-parsechangelog -l "$shared/host/src/debian/changelog" -SVersion)
+version=$(dpkg-parsechangelog -l "$shared/src/debian/changelog" -SVersion)
 for release in "${releases[@]}"; do
   echo "-- $release"
   work=$shared/sbuild-$release
   sbuild_in "$work" "$release" "sbuild-$release" --source
   grep -E 'tests passed' "$logs/sbuild-$release"
-  # The release's own lintian, blhc and hardening-check read what it built, in a folder beside
-  # its clone.
-  cp -r "$work" "$(beside_clone_here "$release" checked)"
-  cp "$logs/sbuild-$release" "$(beside_clone_here "$release" checked)/build.log"
-  logged "checks-$release" on "$release" check-package.sh "$(beside_clone "$release" checked)"
+  # The release's own lintian, blhc and hardening-check read what it built, in its root.
+  cp -r "$work" "$(root_of "$release")/checked"
+  cp "$logs/sbuild-$release" "$(root_of "$release")/checked/build.log"
+  logged "checks-$release" on "$release" check-package.sh /checked
   cat "$logs/checks-$release"
   deb=$work/scheibenhort_${version}_$arch.deb
   # piuparts installs, removes and purges the .deb in a root unpacked from the base, and fails on

@@ -1,5 +1,6 @@
 # shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
-# The whole suite built with clang++ under AddressSanitizer and UndefinedBehaviorSanitizer.
-in_clone "$host_release" cmake --preset sanitize -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-logged sanitize on "$host_release" block.sh CONTRIBUTING.md sanitize
+# The guide's sanitize command: the whole suite built with clang++ under AddressSanitizer and UndefinedBehaviorSanitizer.
+# needs: roots
+# On Debian 13 alone: the sanitizers find faults of the code, which the releases share.
+logged sanitize on "$newest_stable" block.sh CONTRIBUTING.md sanitize
 grep -E 'tests passed' "$logs/sanitize"

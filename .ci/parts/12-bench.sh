@@ -1,4 +1,6 @@
 # shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
-# The benchmark builds (it is run by hand: its table is in bench/README.md).
-logged bench in_clone "$host_release" cmake --workflow --preset bench
-echo "the benchmark builds"
+# The guide's bench command: the benchmark builds and runs.
+# needs: roots
+# On Debian 13 alone: its figures are read by hand (bench/README.md), not checked here.
+logged bench on "$newest_stable" block.sh CONTRIBUTING.md bench
+tail -n 5 "$logs/bench"
