@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <set>
 #include <string>
@@ -10,6 +12,16 @@
 #include "expected.h"
 
 namespace {
+
+// The catalogue holds a hundred CDs, every byte of each zero at the start, as nothing has
+// written to it yet.
+TEST(Store, HoldsAHundredZeroFilledCDs) {
+  static_assert(countCDs == 100);
+  EXPECT_EQ(std::size(CDData), 100U);
+  const CD empty{};
+  EXPECT_TRUE(std::all_of(std::begin(CDData), std::end(CDData),
+                          [&](const CD& cd) { return std::memcmp(&cd, &empty, sizeof cd) == 0; }));
+}
 
 struct ActionCase {
   const char* name;
