@@ -11,7 +11,7 @@ int main() {
   const char* const entries[] = {"Neue CD anlegen", "CD bearbeiten", "CD loeschen",     "Suchen",
                                  "Sortieren",       "Auflisten",     "Programm beenden"};
   printLogo();
-  delay(3);
+  delay(logoSeconds);
   for (;;) {
     switch (getMenu(title, entries, static_cast<std::uint16_t>(std::size(entries)))) {
       case 1:

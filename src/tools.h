@@ -22,6 +22,9 @@ int askYesOrNo(const char* prompt);
 // Prints "Logo.txt" from the working directory followed by two newlines, or says it is missing.
 void printLogo();
 
+// How long the start-up pause keeps the logo on the screen before the menu, in seconds.
+inline constexpr int logoSeconds = 3;
+
 // Keeps the processor busy for the given number of seconds, counted as clock() counts them: in
 // processor time on POSIX systems, in wall time on Windows.
 void delay(int seconds);

@@ -2,9 +2,9 @@
 # standard output going to FILE, held to the limits of every run under test that the environment
 # gives (SCHEIBENHORT_TIME_LIMIT seconds of processor time, SCHEIBENHORT_WAIT_LIMIT seconds of wall
 # time, SCHEIBENHORT_OUTPUT_LIMIT bytes), and returns its status. Past a limit the command is
-# stopped with all it started, and bounded_run says which limit it passed, in the words that the
-# environment gives too, and how its output began, and returns 125, which no run under test is
-# expected to end with.
+# stopped with all it started, and bounded_run reports it in the words that the environment gives
+# too, as the C++ helpers do (run_limits.h), and returns SCHEIBENHORT_STOPPED_STATUS, with which no
+# run under test is expected to end.
 bounded_run() {
   local - output=$1
   shift
@@ -13,18 +13,19 @@ bounded_run() {
   (ulimit -S -t "$SCHEIBENHORT_TIME_LIMIT" &&
     exec timeout --kill-after=2 "$SCHEIBENHORT_WAIT_LIMIT" "$@") |
     head -c "$((SCHEIBENHORT_OUTPUT_LIMIT + 1))" >"$output"
-  local status=${PIPESTATUS[0]} limit
-  if ((status == 152)); then
-    limit=$SCHEIBENHORT_PAST_TIME_LIMIT
-  elif ((status == 124 || status == 137)); then
-    limit=$SCHEIBENHORT_PAST_WAIT_LIMIT
+  local status=${PIPESTATUS[0]}
+  if ((status == 124 || status == 137)); then
+    echo "$SCHEIBENHORT_WAITED: $SCHEIBENHORT_PAST_WAIT_LIMIT; $SCHEIBENHORT_OUTPUT_ENDED:"
+    tail -c "$SCHEIBENHORT_REPORT_BYTES" "$output" | cat -v
+  elif ((status == 152)); then
+    echo "$SCHEIBENHORT_RAN_AWAY: $SCHEIBENHORT_PAST_TIME_LIMIT; $SCHEIBENHORT_OUTPUT_BEGAN:"
+    head -c "$SCHEIBENHORT_REPORT_BYTES" "$output" | cat -v
   elif (($(wc -c <"$output") > SCHEIBENHORT_OUTPUT_LIMIT)); then
-    limit=$SCHEIBENHORT_PAST_OUTPUT_LIMIT
+    echo "$SCHEIBENHORT_RAN_AWAY: $SCHEIBENHORT_PAST_OUTPUT_LIMIT; $SCHEIBENHORT_OUTPUT_BEGAN:"
+    head -c "$SCHEIBENHORT_REPORT_BYTES" "$output" | cat -v
   else
     return "$status"
   fi
-  echo "stopped a runaway: $limit; its output began:"
-  head -c 300 "$output" | cat -v
   echo
-  return 125
+  return "$SCHEIBENHORT_STOPPED_STATUS"
 }

@@ -6,6 +6,11 @@
 
 std::string expectedOutput(const std::string& name) { return readFile(EXPECTED_OUTPUT "/" + name); }
 
+std::string choicePrompt() {
+  const std::string menu = expectedOutput("menu.txt");
+  return menu.substr(menu.rfind("\n\n") + 1);
+}
+
 namespace {
 
 std::string actionLine(std::size_t entry) {

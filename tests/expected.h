@@ -7,6 +7,9 @@
 // for byte, with Linux's line ends.
 std::string expectedOutput(const std::string& name);
 
+// The prompt under every menu, with the empty line above it, as the end of menu.txt holds it.
+std::string choicePrompt();
+
 // What the catalogue action of a menu entry (1 to 6) prints: its line from actions.txt, then the
 // Enter prompt; a line that no program prints where actions.txt has none for it.
 std::string actionOutput(std::size_t entry);

@@ -24,7 +24,7 @@
 #include "text_mode.h"
 
 const char* const kNullDevice = "/dev/null";
-const char* const kPrintedForLogoFolder = "\n\n";
+std::string printedForLogoFolder() { return "\n\n"; }
 
 double processorSeconds() {
   timespec used{};
@@ -158,7 +158,7 @@ PipedRun runThroughPipes(const std::function<int()>& body, const std::string& pr
     passed = limitPassedAtExit(status);
   }
   if (!passed.empty()) {
-    ADD_FAILURE() << runawayReport(passed, run.beforeAnswer + run.afterAnswer);
+    ADD_FAILURE() << limitReport(passed, run.beforeAnswer + run.afterAnswer);
   }
   run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
@@ -239,7 +239,7 @@ ProgramRun runInFolder(const std::string& folder) {
   }
   ProgramRun run;
   if (!passed.empty()) {
-    ADD_FAILURE() << runawayReport(passed, readFile(folder + "/output"));
+    ADD_FAILURE() << limitReport(passed, readFile(folder + "/output"));
     run.stopped = true;
   }
   run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -16,6 +16,7 @@
 
 #include "capture.h"
 #include "clear.h"
+#include "expected.h"
 #include "files.h"
 #include "guarded_memory.h"
 #include "program.h"
@@ -23,7 +24,7 @@
 #include "text_mode.h"
 
 const char* const kNullDevice = "NUL";
-const char* const kPrintedForLogoFolder = "Logo not found\n\n";
+std::string printedForLogoFolder() { return expectedOutput("no-logo.txt"); }
 
 std::string clearMarker() { return ""; }
 
@@ -257,7 +258,7 @@ ProgramRun runCommandInFolder(std::string commandLine, const std::string& folder
   }
   if (output.size() > kOutputLimit) {
     TerminateProcess(process.hProcess, 1);
-    ADD_FAILURE() << runawayReport(kPastOutputLimit, output);
+    ADD_FAILURE() << limitReport(kPastOutputLimit, output);
     run.stopped = true;
   }
   CloseHandle(fromProgram);
@@ -265,7 +266,7 @@ ProgramRun runCommandInFolder(std::string commandLine, const std::string& folder
   WaitForSingleObject(process.hProcess, INFINITE);
   watch.join();
   if (tooLong) {
-    ADD_FAILURE() << runawayReport(kPastWaitLimit, output);
+    ADD_FAILURE() << limitReport(kPastWaitLimit, output);
     run.stopped = true;
   }
   DWORD status = 0;

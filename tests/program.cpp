@@ -1,7 +1,5 @@
 #include "program.h"
 
-#include <algorithm>
-
 #include "clear.h"
 #include "files.h"
 #include "run_limits.h"
@@ -15,9 +13,10 @@ ProgramRun runProgram(const std::string& typed, const std::optional<std::string>
   }
   ProgramRun run = runInFolder(dir);
   run.output = readFile(dir + "/output");
-  // The report showed how a stopped run's output began; the rest would only bury it.
+  // The report showed the part of a stopped run's output that tells what it did; the rest would
+  // only bury it.
   if (run.stopped) {
-    run.output.resize(std::min(run.output.size(), kRunawayShown));
+    run.output.clear();
   }
   run.errors = readFile(dir + "/errors");
   removeTree(dir);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,13 +19,18 @@ std::string RunLimits::passed(std::size_t printed) const {
   return "";
 }
 
-std::string runawayReport(const std::string& limit, const std::string& printed) {
-  return "stopped a runaway: " + limit + "; its output began " +
-         testing::PrintToString(printed.substr(0, kRunawayShown));
+std::string limitReport(const std::string& limit, const std::string& printed) {
+  if (limit == kPastWaitLimit) {
+    const std::size_t shown = std::min(printed.size(), kReportBytes);
+    return SCHEIBENHORT_WAITED ": " + limit + "; " SCHEIBENHORT_OUTPUT_ENDED " " +
+           testing::PrintToString(printed.substr(printed.size() - shown));
+  }
+  return SCHEIBENHORT_RAN_AWAY ": " + limit + "; " SCHEIBENHORT_OUTPUT_BEGAN " " +
+         testing::PrintToString(printed.substr(0, kReportBytes));
 }
 
 void stopRunaway(const std::string& limit, const std::string& printed) {
-  std::fprintf(stderr, "%s\n", runawayReport(limit, printed).c_str());
+  std::fprintf(stderr, "%s\n", limitReport(limit, printed).c_str());
   std::fflush(stderr);
-  std::_Exit(125);
+  std::_Exit(SCHEIBENHORT_STOPPED_STATUS);
 }

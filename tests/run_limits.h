@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-// The limits of every run under test, past which it is stopped as a runaway and its test fails:
-// far above what any test prints (some KiB) and above the program's three-second pause, and well
+// The limits of every run under test, past which it is stopped and its test fails:
+// far above what any test prints (some KiB) and above the program's start-up pause, and well
 // below CTest's own time limits. The time limit counts the processor time that the run uses, which
 // no number of runs sharing few processors stretches; a run that waits uses none and fills no
 // disk, and is held to a wall limit of its own. The build sets them, for the test scripts too.
@@ -37,12 +37,13 @@ class RunLimits {
 };
 
 // How much of a stopped run's output its test shows: the start shows what ran away, and the rest
-// is mostly the same again.
-constexpr std::size_t kRunawayShown = 300;
+// is mostly the same again; the end shows where a run waited.
+constexpr std::size_t kReportBytes = SCHEIBENHORT_REPORT_BYTES;
 
-// What a test says of a run stopped at a limit: which one, and how its output began.
-std::string runawayReport(const std::string& limit, const std::string& printed);
+// What a test says of a run stopped at a limit: which one, and how its output began, or for a run
+// that waited, how it ended.
+std::string limitReport(const std::string& limit, const std::string& printed);
 
-// Ends this test program with the report and the status 125, which no code under test ends with:
-// code that runs away inside it cannot be stopped otherwise.
+// Ends this test program with the report and the build's status for a stopped run, with which no
+// code under test ends: code that runs away inside it cannot be stopped otherwise.
 [[noreturn]] void stopRunaway(const std::string& limit, const std::string& printed);

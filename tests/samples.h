@@ -3,6 +3,7 @@
 #include <string>
 
 #include "clear.h"
+#include "expected.h"
 
 // A yes/no question as the catalogue will ask it, for the tests of askYesOrNo. It is longer than a
 // pointer, so that a prompt cut to sizeof(const char*) bytes shows.
@@ -12,4 +13,4 @@ inline const std::string kQuestion = "CD wirklich loeschen? (j/n) ";
 inline const char* const kMenuTitle = "Titel";
 inline const char* const kTwoEntries[] = {"Eins", "Zwei"};
 inline const std::string kTwoEntryScreen =
-    kClearMarker + "Titel\n" + std::string(50, '=') + "\n\n1. Eins\n2. Zwei\n\nYour choice:\n";
+    kClearMarker + "Titel\n" + std::string(50, '=') + "\n\n1. Eins\n2. Zwei\n" + choicePrompt();

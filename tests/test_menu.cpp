@@ -8,6 +8,7 @@
 #include "capture.h"
 #include "choice_reference.h"
 #include "clear.h"
+#include "expected.h"
 #include "files.h"
 #include "menu.h"
 #include "samples.h"
@@ -138,7 +139,7 @@ TEST(GetMenu, NumbersMoreThanNineEntriesInDecimal) {
   for (const std::string& name : names) {
     entries.push_back(name.c_str());
   }
-  screen += "\nYour choice:\n";
+  screen += choicePrompt();
   int choice = 0;
   const ConsoleRun run =
       runAtConsole("13\n9\n", [&] { choice = getMenu("Titel", entries.data(), 12); });

@@ -10,8 +10,17 @@
 #include "files.h"
 #include "program.h"
 #include "text_mode.h"
+#include "tools.h"
 
 namespace {
+
+// Answers that probe the menu's numbering, named for what they probe: where the menu changes,
+// these change with it.
+const std::string kLastEntry = "7";  // "Programm beenden"
+const std::string kLastInHexadecimal = "0x7";
+const std::string kLastWithALeadingZero = "07";  // octal, and the same
+const std::string kOnePastTheLast = "8";
+const std::string kOnePastTheLastInOctal = "010";
 
 const std::string kNoLogo = expectedOutput("no-logo.txt");
 const std::string kMenu = kClearMarker + expectedOutput("menu.txt");
@@ -26,8 +35,8 @@ std::string menus(int n) {
 }
 
 TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
-  const ProgramRun run =
-      runProgram("1\n\n2\ntyped before Enter\n3\n\n4\n\n5\n\n6\n\n7\n", std::nullopt);
+  const ProgramRun run = runProgram(
+      "1\n\n2\ntyped before Enter\n3\n\n4\n\n5\n\n6\n\n" + kLastEntry + "\n", std::nullopt);
   std::string shown = kNoLogo + kMenu;
   for (std::size_t entry = 1; entry <= 6; ++entry) {
     shown += actionOutput(entry) + kMenu;
@@ -36,25 +45,27 @@ TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
   EXPECT_EQ(run.exitStatus, 1);
   // Nothing goes to standard error, where a system without the clearing command would complain.
   EXPECT_EQ(run.errors, "");
-  // The start-up pause busy-waits for three seconds on its clock, which the measured time bounds
-  // from above: a pause of three seconds fits under 3.5, and one cut short falls below 3. That
-  // the pause ends as soon as its three seconds are up is the unit test of delay's to show.
-  EXPECT_GE(run.pauseBoundSeconds, 3.0);
-  EXPECT_LT(pauseAtMostSeconds(run), 3.5);
+  // The start-up pause busy-waits on its clock, which the measured time bounds from above: a whole
+  // pause fits under half a second more, and one cut short falls below it. That the pause ends as
+  // soon as its time is up is the unit test of delay's to show.
+  EXPECT_GE(run.pauseBoundSeconds, logoSeconds);
+  EXPECT_LT(pauseAtMostSeconds(run), logoSeconds + 0.5);
 }
 
 TEST(Program, ShowsTheSampleLogoAndRedrawsTheMenuOnInvalidAnswers) {
   const std::string logo = readFile(SAMPLE_LOGO);
   ASSERT_FALSE(logo.empty());
   const ProgramRun run =
-      runProgram("abc\n0\n8\n-1\n010\n09\n4294967297\n2\n\nabc\n\n   \n 0x7\n", logo);
+      runProgram("abc\n0\n" + kOnePastTheLast + "\n-1\n" + kOnePastTheLastInOctal +
+                     "\n09\n4294967297\n2\n\nabc\n\n   \n " + kLastInHexadecimal + "\n",
+                 logo);
   EXPECT_EQ(run.output, withLineEnds(logo + "\n\n" + menus(8) + actionOutput(2) + menus(2)));
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.errors, "");
 }
 
 TEST(Program, AcceptsSignsBlanksAndOctal) {
-  const ProgramRun run = runProgram("+4\n\n   5\n\n07\n", "S\n");
+  const ProgramRun run = runProgram("+4\n\n   5\n\n" + kLastWithALeadingZero + "\n", "S\n");
   EXPECT_EQ(run.output,
             withLineEnds("S\n\n\n" + kMenu + actionOutput(4) + kMenu + actionOutput(5) + kMenu));
   EXPECT_EQ(run.exitStatus, 1);

@@ -4,15 +4,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
 #include "capture.h"
+#include "expected.h"
 #include "files.h"
 #include "program.h"
 #include "run_limits.h"
+#include "tools.h"
 
 namespace {
+
+// The text as the terminal shows it: its line discipline turns each newline into CR LF.
+std::string onScreen(const std::string& text) {
+  std::string shown;
+  for (const char c : text) {
+    shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  }
+  return shown;
+}
 
 class Terminal : public testing::Test {
  protected:
@@ -66,7 +78,7 @@ class Terminal : public testing::Test {
     }
     const std::string passed = limitPassedAtExit(*status);
     if (!passed.empty()) {
-      ADD_FAILURE() << runawayReport(passed, screen_);
+      ADD_FAILURE() << limitReport(passed, screen_);
       return false;
     }
     return true;
@@ -78,7 +90,7 @@ class Terminal : public testing::Test {
     if (passed.empty()) {
       return false;
     }
-    ADD_FAILURE() << runawayReport(passed, screen_);
+    ADD_FAILURE() << limitReport(passed, screen_);
     return true;
   }
 
@@ -96,21 +108,35 @@ class Terminal : public testing::Test {
   pid_t child_ = -1;
 };
 
-TEST_F(Terminal, ShowsEachPromptWhileWaitingAndEndsOnSeven) {
-  ASSERT_TRUE(waitFor("Logo not found")) << screen_;
-  // The real "clear" for xterm homes the cursor and erases the screen.
-  ASSERT_TRUE(waitFor("\x1b[H\x1b[2J")) << screen_;
-  ASSERT_TRUE(waitFor("Your choice:")) << screen_;
+// The real "clear" for xterm homes the cursor and erases the screen.
+const std::string kCleared = "\x1b[H\x1b[2J";
+
+TEST_F(Terminal, ShowsEachPromptWhileWaitingAndEndsOnTheLastEntry) {
+  const std::string menu = onScreen(expectedOutput("menu.txt"));
+  ASSERT_TRUE(waitFor(kCleared)) << screen_;
+  ASSERT_TRUE(waitFor(menu)) << screen_;
   type("1");
-  ASSERT_TRUE(waitFor("CreateCD")) << screen_;
-  ASSERT_TRUE(waitFor("Bitte Eingabetaste druecken ...")) << screen_;
+  ASSERT_TRUE(waitFor(onScreen(actionOutput(1)))) << screen_;
   type("");
-  ASSERT_TRUE(waitFor("Your choice:")) << screen_;
-  type("7");
+  ASSERT_TRUE(waitFor(kCleared)) << screen_;
+  ASSERT_TRUE(waitFor(menu)) << screen_;
+  type("7");  // the last entry, "Programm beenden"
   int status = 0;
   ASSERT_TRUE(waitForExit(&status)) << screen_;
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+// The logo is on the screen before the start-up pause and stays there through all of it: the
+// pause counts processor time, which runs no faster than the wall clock, so the screen is cleared
+// no sooner than its seconds after the logo shows. The tenth of a second allows for this test
+// seeing the logo late.
+TEST_F(Terminal, ShowsTheLogoThroughTheStartUpPause) {
+  ASSERT_TRUE(waitFor(onScreen(expectedOutput("no-logo.txt")))) << screen_;
+  const auto logoShown = std::chrono::steady_clock::now();
+  ASSERT_TRUE(waitFor(kCleared)) << screen_;
+  const std::chrono::duration<double> logoStayed = std::chrono::steady_clock::now() - logoShown;
+  EXPECT_GE(logoStayed.count(), logoSeconds - 0.1);
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(PrintLogo, SaysSoWhenTheFileIsMissing) {
 // quietly; Windows does not open it, and says that it finds no logo.
 TEST_F(PrintLogo, EndsQuietlyWhereLogoTxtIsAFolder) {
   ASSERT_TRUE(std::filesystem::create_directory("Logo.txt"));
-  EXPECT_EQ(printed(), kPrintedForLogoFolder);
+  EXPECT_EQ(printed(), printedForLogoFolder());
 }
 
 TEST_F(PrintLogo, PrintsEveryByteThenTwoNewlines) {

@@ -6,8 +6,8 @@
 extern const char* const kNullDevice;
 
 // What printLogo prints where Logo.txt is a folder: POSIX opens it and fails at the first read;
-// Windows cannot open it.
-extern const char* const kPrintedForLogoFolder;
+// Windows cannot open it, and says that the logo is missing.
+std::string printedForLogoFolder();
 
 // What reading a file in text mode gives of its bytes: the bytes themselves on POSIX systems; on
 // Windows each CR before a LF is dropped and the text ends at a Ctrl-Z.
