@@ -52,16 +52,16 @@ shows_the_menu() {
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for page in "$build/scheibenhort.1" "$build/de/scheibenhort.1"; do
-  shows_the_menu "$page" "$work/diff" < <(menu_block "$page")
-done
+# Each page is made from its doc/*.1.in, which a failure names, as the file to change.
+shows_the_menu doc/scheibenhort.1.in "$work/diff" < <(menu_block "$build/scheibenhort.1")
+shows_the_menu doc/de/scheibenhort.1.in "$work/diff" < <(menu_block "$build/de/scheibenhort.1")
 shows_the_menu README.md "$work/diff" < <(readme_menu "$source/README.md")
 mapfile -t english < <(sections "$build/scheibenhort.1")
 for section in "${english[@]}"; do
   german_section "$section"
 done >"$work/expected-sections"
 if ! diff -u "$work/expected-sections" <(sections "$build/de/scheibenhort.1"); then
-  echo "the German page's sections are not the English page's"
+  echo "the sections of doc/de/scheibenhort.1.in are not those of doc/scheibenhort.1.in"
   failed=1
 fi
 exit "$failed"

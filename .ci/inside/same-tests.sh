@@ -15,6 +15,7 @@ names() {
 }
 names build | grep -Ev "${left_out:-^$}" >"$TMPDIR/host-tests" || true
 names "$other" >"$TMPDIR/other-tests"
+[[ -s $TMPDIR/host-tests ]] || { echo "build has no tests to compare $other with"; exit 1; }
 if ! diff "$TMPDIR/host-tests" "$TMPDIR/other-tests" >"$TMPDIR/test-difference"; then
   echo "$other differs from the native build's tests (< only in build, > only in $other):"
   grep '^[<>]' "$TMPDIR/test-difference"
