@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
-# The README's package route on Debian 12 and 13: build, install, the package's own tests and purge.
+# The README's package route and German locale on Debian 12 and 13: build, install, man's German page, the package's own tests and purge, leaving no file in the source and no page in man's cache.
 # needs: roots
 for release in "${stable_releases[@]}"; do
   echo "-- $release"

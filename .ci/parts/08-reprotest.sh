@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
-# reprotest: the .deb, the -dbgsym, the zip and the tarball the same bytes under its variations; the start command as another user.
+# reprotest in Debian 13: the .deb, the -dbgsym, the zip and the tarball the same bytes under its variations; the start command as another user.
 # needs: roots
 # All of it in Debian 13's root, where reprotest's variations change nothing of this machine: the
 # builds run as that root's own user, and disorderfs opens that root's own /dev/fuse.

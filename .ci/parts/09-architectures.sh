@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
-# The README's commands for the other architectures: every unit and program test of the native build, by name, on each.
+# The README's commands for the other architectures: every unit and program test of the native build, by name, on each, on Debian 13.
 # needs: roots
 # On Debian 13 alone: what differs here (byte order, the signedness of char, the width of clock_t)
 # is the architecture's, and the readme part builds the same code with each release's compiler.
