@@ -15,7 +15,7 @@ id builder >/dev/null 2>&1 || useradd --create-home builder
 # kernel's list of mounts and mmdebstrap makes none of. Its temporary folders are open to the other
 # user, with the sticky bit.
 [[ -e /etc/mtab ]] || ln -s ../proc/self/mounts /etc/mtab
-work=$PWD/../reprotest
+work=$(realpath -m "$PWD/../reprotest")
 rm -rf "$work" && mkdir -p "$work/tree" && install -d -m 1777 "$work/tmp"
 git clone -q . "$work/tree/scheibenhort"
 tarball=$(bash .ci/inside/block.sh --print CONTRIBUTING.md tarball)
