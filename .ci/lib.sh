@@ -118,10 +118,9 @@ as_builder() {
     PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
-# Makes what the parts need, in this order: "install" (CI's own tools on this machine), "clone"
-# (the clone of HEAD that the others are made from), "roots" (a fresh root of each release, with
-# its clone), "bases" (a base root of each release for sbuild, piuparts and autopkgtest) and
-# "builder". The roots and the bases take the longest, and are made side by side.
+# Makes what the parts need, in order: "install" (CI's own tools here), "clone" (of HEAD), "roots"
+# (a fresh root of each release, with its clone), "bases" (a base root of each release for sbuild,
+# piuparts and autopkgtest) and "builder"; the roots and the bases side by side.
 prepare() {
   local need made=() log
   for need in install clone roots bases builder; do
@@ -190,25 +189,6 @@ prepare_bases() {
     mmdebstrap_of "$release" "$shared/$release.tar.gz" --variant=buildd --skip=cleanup/apt/lists &
     making[$release.tar.gz]=$!
   done
-}
-
-# Builds the package with sbuild as the builder, from a clone of its own in WORK, in a root unpacked
-# from the base of RELEASE: "sbuild_in WORK RELEASE LOG [OPTION...]". What it builds lands in WORK.
-# sbuild makes the source package from the clone and builds it with nothing but build-essential
-# and the Build-Depends. The distribution is the changelog's, for lintian's sake. blhc pairs
-# CMake's progress lines with the compiles they announce within as many lines as the log's
-# DEB_BUILD_OPTIONS give jobs, so the jobs are named there. sbuild's own lintian (this machine's,
-# not the release's), piuparts (which needs sudo) and autopkgtest (which takes a skipped test for
-# passed, and a failed one for a failed build only where a setting that Debian 12's sbuild lacks
-# asks for it) are left out: the sbuild part runs each as the release has it.
-sbuild_in() {
-  local work=$1 release=$2 log=$3
-  mkdir "$work"
-  git clone -q "$shared/src" "$work/scheibenhort"
-  chown -R "$builder:" "$work"
-  (cd "$work/scheibenhort" && logged "$log" as_builder DEB_BUILD_OPTIONS="parallel=$jobs" \
-    sbuild --chroot-mode=unshare --chroot="$shared/$release.tar.gz" --dist=unstable \
-    --no-clean-source --nolog --no-run-lintian --no-run-piuparts --no-run-autopkgtest "${@:4}")
 }
 
 prepare_builder() {

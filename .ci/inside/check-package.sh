@@ -47,10 +47,8 @@ fi
 echo "blhc: every compile and link hardened, the program's modules at FORTIFY level 3"
 
 # The package build has no warnings as errors, as Debian's builds have none, so that a newer
-# compiler's warning does not stop it: its log must show no warning of a compiler ("FILE:LINE:
-# warning:", "cc1plus: warning:"), the linker ("ld: warning:", "ld: FILE: warning:"), make or
-# CMake ("CMake Warning", "CMake Warning (dev)", "CMake Deprecation Warning"). dpkg's own tools
-# warn of what sbuild does (it unpacks an unsigned source package), not of the build.
+# compiler's warning does not stop it: its log must show none of a compiler, the linker, make or
+# CMake (of every kind). dpkg's own warn of what sbuild does (an unsigned source), not the build.
 warnings=$(grep -E '^([^ ]+: (.*: )?)?warning:|^CMake ([A-Za-z]+ )?Warning' "$log" |
   grep -Ev '^dpkg-[a-z]+: ' || true)
 if [[ -n $warnings ]]; then

@@ -1,13 +1,25 @@
 # shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
 # sbuild in a clean root of each release, checked there by its lintian (source and binaries), blhc and hardening-check, and by piuparts and autopkgtest.
 # needs: roots bases builder
-# sbuild (sbuild_in) builds the source and binary packages in a root unpacked from the base, as an
-# ordinary user, its tests running inside the build; the release's own tools then check them.
+# sbuild builds the source and binary packages as the builder, from a clone of its own, in a root
+# unpacked from the base, with nothing but build-essential and the Build-Depends, its tests running
+# inside the build; the release's own tools then check them. The distribution is the changelog's,
+# for lintian's sake. blhc pairs CMake's progress lines with the compiles they announce within as
+# many lines as the log's DEB_BUILD_OPTIONS give jobs, so the jobs are named there. sbuild's own
+# lintian (this machine's, not the release's), piuparts (which needs sudo) and autopkgtest (which
+# takes a skipped test for passed, and a failed one for a failed build only where a setting that
+# Debian 12's sbuild lacks asks for it) are left out: each runs below as the release has it.
 version=$(dpkg-parsechangelog -l "$shared/src/debian/changelog" -SVersion)
 for release in "${releases[@]}"; do
   echo "-- $release"
   work=$shared/sbuild-$release
-  sbuild_in "$work" "$release" "sbuild-$release" --source
+  mkdir "$work"
+  git clone -q "$shared/src" "$work/scheibenhort"
+  chown -R "$builder:" "$work"
+  (cd "$work/scheibenhort" && logged "sbuild-$release" as_builder \
+    DEB_BUILD_OPTIONS="parallel=$jobs" sbuild --chroot-mode=unshare --dist=unstable --source \
+    --chroot="$shared/$release.tar.gz" --no-clean-source --nolog --no-run-lintian \
+    --no-run-piuparts --no-run-autopkgtest)
   grep -E 'tests passed' "$logs/sbuild-$release"
   # The release's own lintian, blhc and hardening-check read what it built, in its root.
   cp -r "$work" "$(root_of "$release")/checked"

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Cross-builds the package for an architecture in a clone of its own beside this one, without the
+# tests, which a cross build cannot run, and checks that the .deb is of that architecture and its
+# program of that machine: "cross-package.sh ARCHITECTURE". The target's C library is installed as
+# a cross build needs it, for dpkg-shlibdeps.
+set -euo pipefail
+target=$1
+dpkg --add-architecture "$target"
+apt-get update >/dev/null
+apt-get install -y --no-install-recommends "crossbuild-essential-$target" "libc6-dev:$target" >/dev/null
+apt-get build-dep -y -a "$target" -Pcross,nocheck ./ >/dev/null
+work=$(realpath -m "$PWD/../cross-package")
+rm -rf "$work" && mkdir "$work" && git clone -q . "$work/scheibenhort"
+(cd "$work/scheibenhort" && dpkg-buildpackage -a "$target" -Pcross,nocheck -us -uc -b)
+deb=$(ls "$work"/scheibenhort_*_"$target".deb)
+dpkg-deb -f "$deb" Architecture | grep -qx "$target"
+dpkg-deb -x "$deb" "$work/unpacked"
+machine=$(readelf -h "$work/unpacked/usr/bin/scheibenhort" | sed -n 's/^ *Machine: *//p')
+echo "$(basename "$deb"): its program is $machine code"
