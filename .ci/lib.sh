@@ -26,9 +26,8 @@ builder=scheibenhort-ci-$$
 stage() {
   set -m
   ("$@") </dev/null &
-  stage_group=$!
+  stage_group=$! stage_status=0
   set +m
-  stage_status=0
   wait "$stage_group" || stage_status=$?
   ended_all
   clean_up "$shared/cleanups-part"
@@ -43,17 +42,17 @@ clean_up() {
   done
   rm -f "$1"
 }
-# What the run started and still runs: the stage's process group, what runs in its folder's roots
-# and what runs as its builder (sbuild and autopkgtest start sessions of their own).
+# What the run started and still runs: its stage's process group, what runs in its roots and as its
+# builder (sbuild and autopkgtest start sessions of their own); not the zombie of an ended stage.
 run_processes() {
-  local process
-  [[ -z ${stage_group-} ]] || pgrep -g "$stage_group" || true
-  pgrep -u "$builder" 2>/dev/null || true
-  for process in /proc/[0-9]*; do
-    [[ $(readlink "$process/root" 2>/dev/null) != "$shared"/* ]] || echo "${process#/proc/}"
-  done
+  local process pids
+  pids=$({ [[ -z ${stage_group-} ]] || pgrep -g "$stage_group"; pgrep -u "$builder" 2>/dev/null
+    for process in /proc/[0-9]*; do
+      [[ $(readlink "$process/root" 2>/dev/null) != "$shared"/* ]] || echo "${process#/proc/}"
+    done; } | paste -sd,)
+  [[ -z $pids ]] || ps -o pid=,stat= -p "$pids" | awk '$2 !~ /^Z/ { print $1 }' || true
 }
-# Asks all of it to end, as sbuild then removes its build root, and kills what has not within 10 s.
+# Asks all of it to end (sbuild then removes its build root), and kills what has not within 10 s.
 ended_all() {
   local signal tries pids
   for signal in TERM KILL; do
