@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Runs the README's Windows command under an empty HOME, which must stay empty (wine writes
-# nothing of its own there), and checks that nothing of wine's is left running or in /tmp, where
-# its server keeps its folder (the root's own, which this run alone uses); that the Windows build
-# has every unit and program test of the native build but the run in a pseudo-terminal, which
-# needs forkpty; and that the zip packs.
+# nothing there), and checks that nothing of wine's is left running or in the root's own /tmp, where
+# its server keeps its folder; that the Windows build has every unit and program test of the
+# native build but the run in a pseudo-terminal, which needs forkpty; and that the zip packs.
 set -euo pipefail
 home=$TMPDIR/empty-home
 rm -rf "$home"
@@ -20,8 +19,11 @@ if ! find /tmp -mindepth 1 -maxdepth 1 | sort | diff "$TMPDIR/tmp-before" -; the
   exit 1
 fi
 rm -r "$home"
-# The fixture stops wine's server and every program of the prefix, however the tests ended.
-left=$(grep -lsz -e "^WINEPREFIX=$PWD/build-win64/wineprefix\$" /proc/[0-9]*/environ || true)
+# The fixture stops wine's server and every program of the prefix, however the tests ended: none
+# is left in this root, whatever other roots run with a prefix of the same path.
+prefix=$PWD/build-win64/wineprefix
+left=$(grep -lsz -e "^WINEPREFIX=$prefix\$" /proc/[0-9]*/environ | while read -r environ; do
+  [[ ! ${environ%/environ}/root -ef / ]] || echo "${environ%/environ}"; done || true)
 if [[ -n $left ]]; then
   echo "programs of the Windows build's wine prefix still run: $left"
   exit 1

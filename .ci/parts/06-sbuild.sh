@@ -32,9 +32,7 @@ for release in "${releases[@]}"; do
   # its own temporary folder after any install, which Debian 12's piuparts does not know of.
   mkdir "$shared/piuparts-$release"
   expired=()
-  if lists_expired "$release"; then
-    expired=(--no-check-valid-until)
-  fi
+  ! lists_expired "$release" || expired=(--no-check-valid-until)
   logged "piuparts-$release" piuparts --distribution="$release" --basetgz="$shared/$release.tar.gz" \
     --tmpdir="$shared/piuparts-$release" --mirror="$mirror main" "${expired[@]}" \
     --ignore=/var/cache/debconf/tmp.ci/ "$deb"
