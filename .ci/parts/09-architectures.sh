@@ -6,5 +6,5 @@
 for target in s390x armhf arm64 i386; do
   started=$SECONDS
   logged "$target" on "$newest_stable" cross.sh "$target"
-  echo "$target: $(grep -E 'tests passed' "$logs/$target"), $((SECONDS - started)) s"
+  echo "$target: $(grep -m1 -E 'tests passed' "$logs/$target"), $((SECONDS - started)) s"
 done
