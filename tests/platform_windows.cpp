@@ -82,9 +82,23 @@ StandInClearOnPath::StandInClearOnPath() { sayTheClearIsNotSeen(); }
 StandInClearOnPath::~StandInClearOnPath() = default;
 
 // Each stream reads one temporary file, made once and written anew for each text: making a file or
-// a pipe takes long under wine, and some tests read thousands of texts.
+// a pipe takes long under wine, and some tests read thousands of texts. Under wine, on a heavily
+// loaded machine, tmpfile() has failed once, without a reason; it is tried again a few times.
+namespace {
+
+std::FILE* madeTemporaryFile() {
+  std::FILE* file = std::tmpfile();
+  for (int tries = 1; file == nullptr && tries < 10; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    file = std::tmpfile();
+  }
+  return file;
+}
+
+}  // namespace
+
 std::FILE* openReading(const std::string& text) {
-  static std::FILE* const file = std::tmpfile();
+  static std::FILE* const file = madeTemporaryFile();
   if (file == nullptr) {
     return nullptr;
   }
