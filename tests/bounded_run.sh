@@ -13,18 +13,22 @@ bounded_run() {
   (ulimit -S -t "$SCHEIBENHORT_TIME_LIMIT" &&
     exec timeout --kill-after=2 "$SCHEIBENHORT_WAIT_LIMIT" "$@") |
     head -c "$((SCHEIBENHORT_OUTPUT_LIMIT + 1))" >"$output"
-  local status=${PIPESTATUS[0]}
-  if ((status == 124 || status == 137)); then
-    echo "$SCHEIBENHORT_WAITED: $SCHEIBENHORT_PAST_WAIT_LIMIT; $SCHEIBENHORT_OUTPUT_ENDED:"
-    tail -c "$SCHEIBENHORT_REPORT_BYTES" "$output" | cat -v
-  elif ((status == 152)); then
-    echo "$SCHEIBENHORT_RAN_AWAY: $SCHEIBENHORT_PAST_TIME_LIMIT; $SCHEIBENHORT_OUTPUT_BEGAN:"
-    head -c "$SCHEIBENHORT_REPORT_BYTES" "$output" | cat -v
+  local status=${PIPESTATUS[0]} limit
+  if ((status == 152)); then
+    limit=$SCHEIBENHORT_PAST_TIME_LIMIT
+  elif ((status == 124 || status == 137)); then
+    limit=$SCHEIBENHORT_PAST_WAIT_LIMIT
   elif (($(wc -c <"$output") > SCHEIBENHORT_OUTPUT_LIMIT)); then
-    echo "$SCHEIBENHORT_RAN_AWAY: $SCHEIBENHORT_PAST_OUTPUT_LIMIT; $SCHEIBENHORT_OUTPUT_BEGAN:"
-    head -c "$SCHEIBENHORT_REPORT_BYTES" "$output" | cat -v
+    limit=$SCHEIBENHORT_PAST_OUTPUT_LIMIT
   else
     return "$status"
+  fi
+  if [[ $limit == "$SCHEIBENHORT_PAST_WAIT_LIMIT" ]]; then
+    echo "$SCHEIBENHORT_WAITED: $limit; $SCHEIBENHORT_OUTPUT_ENDED:"
+    tail -c "$SCHEIBENHORT_REPORT_BYTES" "$output" | cat -v
+  else
+    echo "$SCHEIBENHORT_RAN_AWAY: $limit; $SCHEIBENHORT_OUTPUT_BEGAN:"
+    head -c "$SCHEIBENHORT_REPORT_BYTES" "$output" | cat -v
   fi
   echo
   return "$SCHEIBENHORT_STOPPED_STATUS"
