@@ -121,15 +121,15 @@ as_builder() {
 # (a fresh root of each release, with its clone), "bases" (a base root of each release for sbuild,
 # piuparts and autopkgtest) and "builder"; the roots and the bases side by side.
 prepare() {
-  local need made=() log
+  local need failed=() log
   for need in install clone roots bases builder; do
     if [[ " $* " == *" $need "* ]]; then "prepare_$need"; fi
   done
   for need in "${!making[@]}"; do
-    wait "${making[$need]}" || made+=("$need")
+    wait "${making[$need]}" || failed+=("$need")
   done
-  for log in "${made[@]}"; do tail -n 20 "$logs/$log"; echo "mmdebstrap failed: $log"; done
-  ((${#made[@]} == 0)) || return 1
+  for log in "${failed[@]}"; do tail -n 20 "$logs/$log"; echo "mmdebstrap failed: $log"; done
+  ((${#failed[@]} == 0)) || return 1
   if [[ " $* " == *' roots '* ]]; then mount_roots; fi
 }
 declare -A making=()

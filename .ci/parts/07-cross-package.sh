@@ -5,5 +5,5 @@
 # builds with on each release. Not by sbuild: its cross resolver runs this machine's apt solver in
 # the build root, which fails in a root of another release.
 logged cross-package on "$newest_stable" cross-package.sh arm64
-tail -n 1 "$logs/cross-package" | tee "$logs/machine"
-grep -q ': its program is AArch64 code$' "$logs/machine"
+grep ': its program is AArch64 code$' "$logs/cross-package" ||
+  { tail -n 1 "$logs/cross-package"; exit 1; }
