@@ -1,70 +1,68 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # the driver sets the run's folders; the parts use the rest
-# What the parts of CI share: the run's folders, its logs and cleanups, its stages, the roots of the
-# Debian releases it tests and the commands that run there. Sourced by .ci/run, in the top folder.
-# This machine's release only brings CI's own tools: everything tested runs in a fresh root.
+# What the driver and the parts of CI share: the run's folders, logs and releases' roots, and the
+# commands that run there. This machine's release only brings CI's own tools: everything tested
+# runs in a fresh root. Sourced by .ci/run, in the top folder.
 jobs=$(nproc)
 arch=$(dpkg --print-architecture)
-# Debian 12, 13 and unstable, in which Debian builds every upload. A part that finds nothing that
-# differs between releases runs on the newest stable one alone.
-releases=(bookworm trixie unstable)
-stable_releases=(bookworm trixie)
-newest_stable=trixie
-# The mirror this machine's apt uses: its first source that is not the security archive.
-mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.{list,sources} 2>/dev/null |
-  awk '$1 == "deb" || $1 == "URIs:" { for (i = 2; i <= NF; i++)
-    if ($i ~ /^[a-z+]+:\/\// && $i !~ /security/) { print $i; exit } }' || true)
-[[ -n $mirror ]] || { echo "found no Debian mirror in this machine's apt sources" >&2; exit 1; }
 export DEBIAN_FRONTEND=noninteractive
-# The unprivileged builder, of this run alone: sbuild's and autopkgtest's unshare modes run as an
-# ordinary user with subordinate ids, which useradd gives every user that is not a system user.
-builder=scheibenhort-ci-$$
+# A run's folder and builder; whatever bears these names while no run holds the lock, a killed
+# run left.
+folder_prefix=/var/tmp/scheibenhort-ci.
+builder_prefix=scheibenhort-ci-
 
-# The run goes in stages: making what the parts need, then each part, in a process group of its
-# own with no standard input. However it ends, everything it started is ended first (ended_all),
-# then its cleanups run, last made first: those that on_end records while the parts' needs are
-# made at the run's end. Its status is left in stage_status: on the left of ||, it loses errexit.
-stage() {
-  set -m
-  ("$@") </dev/null &
-  stage_group=$! stage_status=0
-  set +m
-  wait "$stage_group" || stage_status=$?
-  ended_all
-  clean_up "$shared/cleanups-part"
+name_of() { basename "$1" .sh | sed 's/^[0-9]*-//'; }
+# A part's first line says what it checks, a "# needs:" line what it needs made, and a
+# "# releases:" line the releases it runs on, which it finds in part_releases (the first: release).
+summary_of() { sed -n '1s/^# //p' "$1"; }
+needs_of() { sed -n 's/^# needs: //p' "$1"; }
+releases_of() { sed -n 's/^# releases: //p' "$1"; }
+
+# Removes every run's folder and builder, saying so where it finds any.
+remove_runs() {
+  local folders users user
+  folders=$(compgen -G "$folder_prefix*" | paste -sd' ' || true)
+  users=$(awk -F: -v prefix="$builder_prefix" 'index($1, prefix) == 1 { printf "%s ", $1 }' /etc/passwd)
+  [[ -n $folders$users ]] || return 0
+  # shellcheck disable=SC2086 # one name a word
+  for user in $users; do userdel "$user"; done && rm -rf --one-file-system $folders
+  echo "== removed $1: $folders $users"
 }
-on_end() { printf '%s\0' "$1" >>"$cleanups"; }
-clean_up() {
-  local list=() i
-  [[ -f $1 ]] || return 0
-  mapfile -d '' -t list <"$1"
-  for ((i = ${#list[@]} - 1; i >= 0; i--)); do
-    eval "${list[$i]}" || true
-  done
-  rm -f "$1"
-}
-# What the run started and still runs: its stage's process group, what runs in its roots and as its
-# builder (sbuild and autopkgtest start sessions of their own); not the zombie of an ended stage.
+# The processes of the run's PID namespace ("pid:[inode]"), zombies aside.
 run_processes() {
-  local process pids
-  pids=$({ [[ -z ${stage_group-} ]] || pgrep -g "$stage_group"; pgrep -u "$builder" 2>/dev/null
-    for process in /proc/[0-9]*; do
-      [[ $(readlink "$process/root" 2>/dev/null) != "$shared"/* ]] || echo "${process#/proc/}"
-    done; } | paste -sd,)
-  [[ -z $pids ]] || ps -o pid=,stat= -p "$pids" | awk '$2 !~ /^Z/ { print $1 }' || true
-}
-# Asks all of it to end (sbuild then removes its build root), and kills what has not within 10 s.
-ended_all() {
-  local signal tries pids
-  for signal in TERM KILL; do
-    for ((tries = 0; tries < 50; tries++)); do
-      pids=$(run_processes)
-      [[ -n $pids ]] || return 0
-      # shellcheck disable=SC2086 # one process id a word
-      [[ $tries != 0 && $signal == TERM ]] || kill -"$signal" $pids 2>/dev/null || true
-      sleep 0.2
-    done
+  local process
+  for process in /proc/[0-9]*; do
+    [[ -z $namespace || $(readlink "$process/ns/pid" 2>/dev/null) != "$namespace" ]] ||
+      echo "${process#/proc/}"
   done
-  echo "these processes of the run did not end: $(run_processes | tr '\n' ' ')"
+}
+# Once the kernel has ended the run's namespace (a moment after its first process), removes what
+# the run made, and fails naming anything of it that is left.
+remove_run() {
+  local tries left=() namespace
+  namespace=$(cat "$shared/pid-namespace" 2>/dev/null || true)
+  for ((tries = 0; tries < 50; tries++)); do [[ -n $(run_processes) ]] || break; sleep 0.2; done
+  remove_runs "the run's folder and builder" >/dev/null
+  [[ -z $(run_processes) ]] || left+=("processes $(run_processes | paste -sd' ')")
+  ! grep -qF " $shared" /proc/self/mounts || left+=("mounts under $shared")
+  [[ ! -e $shared ]] || left+=("the folder $shared")
+  ! id "$builder" >/dev/null 2>&1 || left+=("the user $builder")
+  ((${#left[@]} == 0)) || { echo "== the run left ${left[*]}"; return 1; }
+}
+
+# Runs "COMMAND... RELEASE" for each of the part's releases side by side, then shows what each
+# printed, in order; fails if one failed.
+side_by_side() {
+  local release pids=() failed=0 i=0
+  for release in "${part_releases[@]}"; do
+    "$@" "$release" >"$logs/report-$1-$release" 2>&1 &
+    pids+=("$!")
+  done
+  for release in "${part_releases[@]}"; do
+    wait "${pids[i++]}" || failed=1
+    echo "-- $release"
+    cat "$logs/report-$1-$release"
+  done
+  return "$failed"
 }
 
 # Runs a command with its output in the run's log of that name; a failure shows what CTest said of
@@ -79,19 +77,39 @@ logged() {
     return 1
   }
 }
+# The same for a build, whose log must also pass no_warnings.
+built() { logged "$@" && no_warnings "$logs/$1"; }
+# Fails on a warning of a compiler, the linker, make, CMake or the package's tools (dpkg's and
+# debhelper's), of any case, in a build's log, showing it; a build's log holds the installs before
+# it too, whose scripts' warnings are not the build's. Builds have no warnings as errors, as
+# Debian's have none, so that a newer compiler's warning does not stop a user's build: this finds
+# them instead. Left out: two that are not the project's. dpkg-source's, when sbuild extracts the
+# unsigned source; and dpkg-shlibdeps', in a cross build on Debian 13, whose libc6 of every
+# architecture diverts its dynamic loader (for the merged /usr), and which warns so in every cross
+# build there.
+no_warnings() {
+  local warnings pattern='^[^ :]+:[0-9]+(:[0-9]+)?: warning:|^g?make(\[[0-9]+\])?: warning:'
+  pattern+='|^[^ ]*(cc1plus|g\+\+|gcc|c\+\+|clang\+*|ld|ld\.[a-z]+|collect2|lto-wrapper|ar|ranlib)(-[a-z0-9.]+)?: warning:'
+  pattern+='|^C(Make|Pack|Test)( [a-z]+)? warning|^(dpkg-[a-z]+|dh(_[a-z_]+)?): warning:'
+  local ignored='dpkg-source: warning: extracting unsigned source package .*'
+  ignored+='|dpkg-shlibdeps: warning: diversions involved - output may be incorrect'
+  warnings=$(grep -iE "$pattern" "$1" | grep -vxE "$ignored" || true)
+  [[ -z $warnings ]] || { printf '%s\n' "$warnings"; echo "the build in $(basename "$1") warned"; return 1; }
+}
 
 # Runs the README's start command, or a command that starts the program as it does, with its
 # output in the run's log of that name. At the end of its (empty) input the program ends as its
-# last entry does, with status 1; any other status fails, showing the log's end.
+# last entry does, with status 1, its output ending on the menu's screen; anything else fails.
 starts_and_ends() {
-  local log=$logs/$1 status=0
+  local log=$logs/$1 status=0 menu=tests/expected/menu.txt
   shift
   "$@" </dev/null >"$log" 2>&1 || status=$?
-  if ((status != 1)); then
+  if ((status != 1)) || ! tail -c "$(wc -c <"$menu")" "$log" | cmp -s - "$menu"; then
     tail -n 40 "$log"
-    echo "the program ended with $status"
+    echo "the program ended with $status, not on the menu's screen with 1"
     return 1
   fi
+  echo "the program showed its menu and ended with 1"
 }
 
 # Prints the code block of a document whose info string is "sh NAME".
@@ -99,105 +117,101 @@ block() { bash .ci/inside/block.sh --print "$1" "$2"; }
 
 # The fresh root of a release, with a clone of HEAD at /src.
 root_of() { echo "$shared/$1-root"; }
-# Runs a command in the top folder of the release's clone, as root, in a clean environment. Builds
-# treat warnings as errors (CXXFLAGS, which CMake reads when it first configures a build folder).
+# Runs a command in the top folder of the release's clone, as root, in a clean environment with
+# every core and nothing else of CI's own, so that packages are built with dpkg's flags alone.
 in_clone() {
-  local root
-  root=$(root_of "$1")
-  shift
-  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CTEST_PARALLEL_LEVEL="$jobs" \
-    CXXFLAGS=-Werror TMPDIR=/tmp bash -c 'cd /src && exec "$@"' bash "$@"
+  chroot "$(root_of "$1")" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+    LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive CMAKE_BUILD_PARALLEL_LEVEL="$jobs" \
+    CTEST_PARALLEL_LEVEL="$jobs" TMPDIR=/tmp bash -c 'cd /src && exec "$@"' bash "${@:2}"
 }
 # Runs one of the scripts that the clone carries in .ci/inside.
 on() { in_clone "$1" bash ".ci/inside/$2" "${@:3}"; }
 
 as_builder() {
-  runuser -u "$builder" -- env -i HOME="$shared/home" TMPDIR="$shared/tmp" LANG=C.UTF-8 \
+  runuser -u "$builder" -- env -i HOME="$shared/home" TMPDIR=/tmp LANG=C.UTF-8 \
     PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
-# Makes what the parts need, in order: "install" (CI's own tools here), "clone" (of HEAD), "roots"
-# (a fresh root of each release, with its clone), "bases" (a base root of each release for sbuild,
-# piuparts and autopkgtest) and "builder"; the roots and the bases side by side.
+# Makes what the parts need: CI's own tools here and a clone of HEAD, and where they are named,
+# "roots" (a fresh root of each release in $releases, side by side, with its clone), "bases" (a
+# base of each for sbuild and piuparts) and "builder".
 prepare() {
-  local need failed=() log
-  for need in install clone roots bases builder; do
-    if [[ " $* " == *" $need "* ]]; then "prepare_$need"; fi
-  done
-  for need in "${!making[@]}"; do
-    wait "${making[$need]}" || failed+=("$need")
-  done
-  for log in "${failed[@]}"; do tail -n 20 "$logs/$log"; echo "mmdebstrap failed: $log"; done
-  ((${#failed[@]} == 0)) || return 1
-  if [[ " $* " == *' roots '* ]]; then mount_roots; fi
-}
-declare -A making=()
-# The mirror's unstable says that its lists expired on 6 November 2026 (Valid-Until), which apt and
-# piuparts would refuse: for unstable alone, they are told not to check that.
-lists_expired() { [[ $1 == unstable ]]; }
-# Where apt finds a release.
-source_of() {
-  local options=
-  lists_expired "$1" && options='[check-valid-until=no] '
-  echo "deb $options$mirror $1 main"
-}
-mmdebstrap_of() {
-  mmdebstrap --quiet "${@:3}" "$1" "$2" "$(source_of "$1")" >"$logs/$(basename "$2")" 2>&1
-}
-
-prepare_install() {
-  # Clean roots (mmdebstrap); sbuild in its unshare mode (uidmap, and iproute2, with which Debian
-  # 13's sbuild brings up the build's loopback); piuparts; autopkgtest. The roots get the rest:
-  # the releases' own lintian, blhc, clang and reprotest, and what the documents install.
+  local release failed=() making=() i=0
+  # Clean roots (mmdebstrap, and mount, which a machine of priority "required" has); sbuild in its
+  # unshare mode (uidmap, and iproute2, with which Debian 13's sbuild brings up the build's
+  # loopback); piuparts. The roots get the rest: the releases' own lintian, blhc, clang and
+  # reprotest, and what the documents install.
   apt-get update >/dev/null
-  logged install apt-get install -y --no-install-recommends mmdebstrap sbuild uidmap iproute2 \
-    piuparts autopkgtest
+  logged install apt-get install -y --no-install-recommends mount mmdebstrap sbuild uidmap \
+    iproute2 piuparts
+  install -d -m 1777 "$shared/tmp" && mount --bind "$shared/tmp" /tmp
+  export TMPDIR=/tmp
+  mirror=${CI_MIRROR:-$(machine_mirror)}
+  [[ -n $mirror ]] || { echo "found no Debian mirror in this machine's apt sources: set CI_MIRROR"; return 1; }
+  echo "== making $* (${releases[*]}, from $mirror)"
+  git clone -q "$PWD" "$shared/src"
+  if [[ " $* " == *' roots '* ]]; then
+    declare -gA expired=()
+    for release in "${releases[@]}"; do check_lists "$release"; done
+    for release in "${releases[@]}"; do
+      make_release "$release" "$@" >"$logs/release-$release" 2>&1 &
+      making+=("$!")
+    done
+    for release in "${releases[@]}"; do
+      wait "${making[i++]}" || { tail -n 20 "$logs/release-$release"; failed+=("$release"); }
+    done
+    ((${#failed[@]} == 0)) || { echo "making the root of ${failed[*]} failed"; return 1; }
+  fi
+  if [[ " $* " == *' builder '* ]]; then
+    useradd --home-dir "$shared/home" --shell /bin/bash "$builder"
+    install -d -o "$builder" "$shared/home"
+    grep -q "^$builder:" /etc/subuid || { echo "useradd gave $builder no subordinate ids"; return 1; }
+  fi
 }
-
-prepare_clone() { git clone -q "$PWD" "$shared/src"; }
-
-prepare_roots() {
-  local release
-  for release in "${releases[@]}"; do
-    mmdebstrap_of "$release" "$(root_of "$release")" --variant=apt --include=ca-certificates,git &
-    making[$release-root]=$!
-  done
+# The mirror of this machine's release in its apt sources as apt reads them; of a "mirror+file:"
+# list (as Debian's cloud images name their mirror), the first.
+machine_mirror() {
+  local release uri
+  release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  # shellcheck disable=SC2016 # apt's own fields
+  uri=$(apt-get indextargets --format '$(RELEASE) $(REPO_URI)' |
+    awk -v release="$release" '$1 == release { print $2; exit }')
+  if [[ $uri == mirror+file:* ]]; then
+    uri=$(sed -E 's|^mirror\+file:/*|/|; s|/$||' <<<"$uri")
+    uri=$(awk '!/^#/ && NF { print $1; exit }' "$uri")
+  fi
+  echo "${uri%/}"
 }
-# Each root gets its own /proc, pseudo-terminals and /dev/shm, and the device nodes that mmdebstrap
-# made it, and /dev/fuse for reprotest's disorderfs: nothing of this machine's /dev.
-mount_roots() {
-  local release root
-  for release in "${releases[@]}"; do
-    root=$(root_of "$release")
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
-    mknod -m 666 "$root/dev/fuse" c 10 229
-    mount -t proc proc "$root/proc"
-    mount -t devpts -o newinstance,ptmxmode=0666,mode=620,gid=5 devpts "$root/dev/pts"
-    mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
-    on_end "umount '$root/proc' '$root/dev/pts' '$root/dev/shm'"
-    git clone -q "$shared/src" "$root/src"
-  done
+# A release whose lists on the mirror have expired (Valid-Until), as those of an unstable that is
+# no longer updated have, is used without apt's check of that, which is said.
+check_lists() {
+  local until
+  /usr/lib/apt/apt-helper download-file "$mirror/dists/$1/InRelease" "/tmp/InRelease-$1" >/dev/null
+  until=$(sed -n 's/^Valid-Until: //p' "/tmp/InRelease-$1")
+  if [[ -n $until ]] && (($(date -d "$until" +%s) < $(date +%s))); then
+    expired[$1]=1
+    echo "== $1's lists on $mirror expired on $until: apt does not check that there"
+  fi
 }
+lists_expired() { [[ -n ${expired[$1]-} ]]; }
 
-# As Debian's build machines have them (build-essential only), keeping apt's lists, without which
-# autopkgtest cannot install its own helpers.
-prepare_bases() {
-  local release
-  for release in "${releases[@]}"; do
-    mmdebstrap_of "$release" "$shared/$release.tar.gz" --variant=buildd --skip=cleanup/apt/lists &
-    making[$release.tar.gz]=$!
-  done
-}
-
-prepare_builder() {
-  useradd --home-dir "$shared/home" --shell /bin/bash "$builder"
-  # Its processes have ended before (ended_all). A build root that sbuild had no time to remove
-  # lies in /tmp, owned by the first of the builder's subordinate ids.
-  local first_id
-  first_id=$(awk -F: -v user="$builder" '$1 == user { print $2 }' /etc/subuid)
-  on_end "userdel '$builder'
-    find /tmp -maxdepth 1 -name 'tmp.sbuild.*' -uid '$first_id' -exec rm -rf --one-file-system {} +"
-  install -d -o "$builder" "$shared/home" "$shared/tmp"
-  [[ -n $first_id ]] || { echo "useradd gave $builder no subordinate ids (/etc/subuid)"; return 1; }
+# One mmdebstrap a release. The base is the root as made, packed before anything is added. The
+# root then gets git, and no apt lists, as a fresh Debian has them; its clone; its own /proc,
+# pseudo-terminals and /dev/shm; the device nodes that mmdebstrap made it, and /dev/fuse for
+# reprotest's disorderfs: nothing of this machine's /dev.
+make_release() {
+  local release=$1 root options=
+  root=$(root_of "$release")
+  ! lists_expired "$release" || options='[check-valid-until=no] '
+  mmdebstrap --quiet --variant=apt --skip=cleanup/apt/lists "$release" "$root" \
+    "deb $options$mirror $release main"
+  if [[ " $* " == *' bases '* ]]; then tar --exclude='./dev/*' -C "$root" -czf "$shared/$release.tar.gz" .; fi
+  cp /etc/resolv.conf "$root/etc/resolv.conf"
+  mknod -m 666 "$root/dev/fuse" c 10 229
+  mount -t proc proc "$root/proc"
+  mount -t devpts -o newinstance,ptmxmode=0666,mode=620,gid=5 devpts "$root/dev/pts"
+  mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
+  chroot "$root" apt-get install -y --no-install-recommends ca-certificates git
+  find "$root/var/lib/apt/lists" -maxdepth 1 -type f ! -name lock -delete
+  git clone -q "$shared/src" "$root/src"
 }

@@ -4,10 +4,7 @@
 # "block.sh --print DOCUMENT NAME" prints it.
 set -euo pipefail
 print=
-if [[ $1 == --print ]]; then
-  print=1
-  shift
-fi
+[[ $1 != --print ]] || { print=1; shift; }
 text=$(awk -v name="$2" '$0 == "```sh " name { inside = found = 1; next }
   inside && /^```$/ { exit }
   inside { print }

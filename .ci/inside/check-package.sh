@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks what sbuild built into FOLDER (its build log in FOLDER/build.log) with this release's own
-# tools: "check-package.sh FOLDER".
+# tools: "check-package.sh FOLDER". CI's driver looks for warnings in the log.
 set -euo pipefail
 folder=$1
 apt-get update >/dev/null
-apt-get install -y --no-install-recommends lintian blhc devscripts >/dev/null
+apt-get install -y --no-install-recommends lintian blhc >/dev/null
 arch=$(dpkg --print-architecture)
 version=$(dpkg-parsechangelog -SVersion)
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
@@ -46,25 +46,4 @@ if [[ -z $compiles ]] || grep -vx 3 <<<"$levels" >/dev/null; then
 fi
 echo "blhc: every compile and link hardened, the program's modules at FORTIFY level 3"
 
-# The package build has no warnings as errors, as Debian's builds have none, so that a newer
-# compiler's warning does not stop it: its log must show none of a compiler, the linker, make or
-# CMake (of every kind). dpkg's own warn of what sbuild does (an unsigned source), not the build.
-warnings=$(grep -E '^([^ ]+: (.*: )?)?warning:|^CMake ([A-Za-z]+ )?Warning' "$log" |
-  grep -Ev '^dpkg-[a-z]+: ' || true)
-if [[ -n $warnings ]]; then
-  printf '%s\n' "$warnings"
-  echo "the package build warned"
-  exit 1
-fi
-echo "the package build printed no warning of a compiler, the linker, make or CMake"
-
-# Control-flow protection (CET), and the branch protection that Debian 13's hardening-check also
-# asks of amd64, need every object linked in to have them, and the C library's start files have
-# none; Debian 12's hardening-check knows no option for the second (its --help ends with status 1,
-# so the script itself is asked).
-dpkg-deb -x "$folder/scheibenhort_${version}_$arch.deb" "$folder/unpacked"
-skip=()
-if grep -q -- --nobranchprotection "$(command -v hardening-check)"; then
-  skip=(--nobranchprotection)
-fi
-hardening-check --nocfprotection "${skip[@]}" "$folder/unpacked/usr/bin/scheibenhort"
+bash .ci/inside/hardened.sh "$folder/scheibenhort_${version}_$arch.deb"

@@ -11,7 +11,10 @@ apt-get install -y --no-install-recommends "crossbuild-essential-$target" "libc6
 apt-get build-dep -y -a "$target" -Pcross,nocheck ./ >/dev/null
 work=$(realpath -m "$PWD/../cross-package")
 rm -rf "$work" && mkdir "$work" && git clone -q . "$work/scheibenhort"
-(cd "$work/scheibenhort" && dpkg-buildpackage -a "$target" -Pcross,nocheck -us -uc -b)
+# dpkg-architecture warns where CC is not the target's compiler, as a cross build's should be.
+triplet=$(dpkg-architecture -a "$target" -qDEB_HOST_GNU_TYPE 2>/dev/null)
+(cd "$work/scheibenhort" && CC=$triplet-gcc DEB_BUILD_OPTIONS=nocheck \
+  dpkg-buildpackage -a "$target" -Pcross,nocheck -us -uc -b)
 deb=$(ls "$work"/scheibenhort_*_"$target".deb)
 dpkg-deb -f "$deb" Architecture | grep -qx "$target"
 dpkg-deb -x "$deb" "$work/unpacked"

@@ -1,29 +1,24 @@
 #!/usr/bin/env bash
-# Runs the README's package route, its German locale (in which man shows the German page) and the
-# guide's checks of the installed package in a clone of its own beside this one, so that what
-# dpkg-buildpackage writes beside the source stays out of this clone; fails if it leaves a file in
-# the source folder that .gitignore does not cover, or the checks leave a page in man's cache.
-# The package is purged again however the route ends.
+# Runs the README's package route (with hardening-check on its .deb), its German locale, in which
+# man shows the German page, and the guide's checks of the installed package, in a clone of its
+# own beside this one, so that what dpkg-buildpackage writes beside the source stays out of this
+# clone; fails if that leaves a file in the source folder that .gitignore does not cover, or a
+# page in man's cache. The package is purged again however the route ends.
 set -euo pipefail
 route=$PWD/../route
-rm -rf "$route"
-mkdir "$route"
-git clone -q . "$route/scheibenhort"
+rm -rf "$route" && mkdir "$route" && git clone -q . "$route/scheibenhort"
 cd "$route/scheibenhort"
 trap 'apt-get purge -y scheibenhort >/dev/null 2>&1 || true' EXIT
 bash .ci/inside/block.sh README.md package
+bash .ci/inside/hardened.sh ../scheibenhort_*_"$(dpkg --print-architecture)".deb
 bash .ci/inside/block.sh README.md german-locale
 # As a reader without root, who leaves no page in man's cache.
-runuser -u nobody -- env LANG=de_DE.UTF-8 MANPATH=/usr/share/man man scheibenhort |
-  grep -x BEZEICHNUNG
+runuser -u nobody -- env LANG=de_DE.UTF-8 MANPATH=/usr/share/man man scheibenhort | grep -x BEZEICHNUNG
 bash .ci/inside/block.sh CONTRIBUTING.md package-checks
-if find /var/cache/man -name 'scheibenhort*' | grep .; then
-  echo "the package's checks left the above in man's cache"
-  exit 1
-fi
+! find /var/cache/man -name 'scheibenhort*' | grep . ||
+  { echo "the package's checks left the above in man's cache"; exit 1; }
 leftovers=$(git status --porcelain)
-if [[ -n $leftovers ]]; then
-  echo "the package build left files in the source folder that .gitignore does not cover:"
-  echo "$leftovers"
+[[ -z $leftovers ]] || {
+  printf 'the package build left files in the source folder that .gitignore does not cover:\n%s\n' "$leftovers"
   exit 1
-fi
+}

@@ -4,17 +4,18 @@
 # its server keeps its folder; that the Windows build has every unit and program test of the
 # native build but the run in a pseudo-terminal, which needs forkpty; and that the zip packs.
 set -euo pipefail
-home=$TMPDIR/empty-home
+# Beside the clone, out of the /tmp that is listed.
+home=$(realpath -m "$PWD/../windows-home") listing=$(realpath -m "$PWD/../windows-tmp")
 rm -rf "$home"
 mkdir "$home"
-find /tmp -mindepth 1 -maxdepth 1 | sort >"$TMPDIR/tmp-before"
+find /tmp -mindepth 1 -maxdepth 1 | sort >"$listing"
 HOME=$home bash .ci/inside/block.sh README.md windows
 if [[ -n $(ls -A "$home") ]]; then
   echo 'the Windows tests wrote into HOME:'
   find "$home"
   exit 1
 fi
-if ! find /tmp -mindepth 1 -maxdepth 1 | sort | diff "$TMPDIR/tmp-before" -; then
+if ! find /tmp -mindepth 1 -maxdepth 1 | sort | diff "$listing" -; then
   echo 'the Windows tests left the above in /tmp'
   exit 1
 fi

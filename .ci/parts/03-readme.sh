@@ -1,10 +1,9 @@
-# shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
-# The README's start and test commands on each release: the program starts and every test passes.
+# The README's start and test commands on each release: the program starts and shows its menu, and every test passes.
 # needs: roots
-for release in "${releases[@]}"; do
-  echo "-- $release"
-  starts_and_ends "start-$release" on "$release" block.sh README.md start
-  grep -m1 -A1 '^Scheibenhort$' "$logs/start-$release"
-  logged "test-$release" on "$release" block.sh README.md test
-  grep -E 'tests passed' "$logs/test-$release"
-done
+# releases: bookworm trixie unstable
+readme() {
+  starts_and_ends "start-$1" on "$1" block.sh README.md start
+  built "test-$1" on "$1" block.sh README.md test
+  grep -E 'tests passed' "$logs/test-$1"
+}
+side_by_side readme

@@ -1,8 +1,12 @@
-# shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
-# The README's package route and German locale on Debian 12 and 13: build, install, man's German page, the package's own tests and purge, leaving no file in the source and no page in man's cache.
+# The README's package route and German locale on Debian 12 and 13: build with dpkg's flags, hardening-check, install, man's German page, the package's own tests and purge, leaving no file in the source and no page in man's cache.
 # needs: roots
-for release in "${stable_releases[@]}"; do
-  echo "-- $release"
-  logged "route-$release" on "$release" route.sh
-  sed -n '/@@@@ summary/,$p' "$logs/route-$release" | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)'
-done
+# releases: bookworm trixie
+# The package's own tests (debian/tests) run here alone, on the package that a user builds and
+# installs by the README, with the guide's command that a developer runs; sbuild's autopkgtest
+# would run the same tests once more on the same code.
+route() {
+  built "route-$1" on "$1" route.sh
+  grep '^hardening-check: ' "$logs/route-$1"
+  sed -n '/@@@@ summary/,$p' "$logs/route-$1" | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)'
+}
+side_by_side route

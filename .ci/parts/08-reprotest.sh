@@ -1,10 +1,10 @@
-# shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
-# reprotest in Debian 13: the .deb, the -dbgsym, the zip and the tarball the same bytes under its variations; the start command as another user.
+# reprotest in Debian 13: the .deb, the -dbgsym, the zip and the tarball, built as users build them, the same bytes under its variations; the start command as another user.
 # needs: roots
+# releases: trixie
 # All of it in Debian 13's root, where reprotest's variations change nothing of this machine: the
 # builds run as that root's own user, and disorderfs opens that root's own /dev/fuse.
-root=$(root_of "$newest_stable")
-logged reprotest on "$newest_stable" reprotest.sh || {
+root=$(root_of "$release")
+built reprotest on "$release" reprotest.sh || {
   # reprotest's own report ends in its traceback: what the failing build printed comes before it.
   sed '/^Traceback/,$d' "$logs/reprotest" | tail -n 60
   exit 1
@@ -15,8 +15,8 @@ sed -n '/^Reproduction successful/,$p' "$logs/reprotest" | grep -E '[0-9a-f]{64}
 # own checked out under umask 077, without its installs, shows that any user may build and start
 # the program.
 (umask 077 && git clone -q "$shared/src" "$root/started")
-in_clone "$newest_stable" chown -R builder: /started
+in_clone "$release" chown -R builder: /started
 start=$(block README.md start | tr '\n' ' ' | sed -E 's/^((apt-get|dpkg) [^&]*&& *)+//')
 echo "as another user, under umask 077: $start"
-starts_and_ends start-as-builder in_clone "$newest_stable" runuser -u builder -- \
+starts_and_ends start-as-builder in_clone "$release" runuser -u builder -- \
   bash -c "cd /started && umask 077 && $start"

@@ -1,6 +1,6 @@
-# shellcheck shell=bash disable=SC2154 # the driver and .ci/lib.sh set what parts share
 # The guide's bench command: the benchmark builds and runs, on Debian 13.
 # needs: roots
+# releases: trixie
 # On Debian 13 alone: its figures are read by hand (bench/README.md), not checked here.
-logged bench on "$newest_stable" block.sh CONTRIBUTING.md bench
+built bench on "$release" block.sh CONTRIBUTING.md bench
 tail -n 5 "$logs/bench"
