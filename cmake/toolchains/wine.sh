@@ -17,6 +17,10 @@ unset TMPDIR
 # No installer for wine's .NET or HTML engine is offered, and no menu entry or file association
 # is written into the user's home: the programs need none of them.
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+# fontconfig, with which wine reads the fonts, writes a cache of its own into the user's home
+# wherever it finds the system's older than a fonts folder, as it can be right after fonts were
+# installed: that one lies beside the prefix.
+export XDG_CACHE_HOME="$prefix.cache"
 
 # Debian's wine up to 10.0~repack-11 puts a wineserver on PATH; later ones keep it in wine's own
 # folder alone, from which it is started then.
