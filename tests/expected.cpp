@@ -11,6 +11,19 @@ std::string choicePrompt() {
   return menu.substr(menu.rfind("\n\n") + 1);
 }
 
+std::size_t lastEntry() {
+  std::istringstream lines(expectedOutput("menu.txt"));
+  std::size_t entries = 0;
+  for (std::string line; std::getline(lines, line);) {
+    // An entry's line is its number, a dot and a blank, then its text.
+    const std::size_t dot = line.find(". ");
+    if (dot != std::string::npos && dot > 0 && line.find_first_not_of("0123456789") == dot) {
+      ++entries;
+    }
+  }
+  return entries;
+}
+
 namespace {
 
 std::string actionLine(std::size_t entry) {

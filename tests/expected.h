@@ -10,6 +10,10 @@ std::string expectedOutput(const std::string& name);
 // The prompt under every menu, with the empty line above it, as the end of menu.txt holds it.
 std::string choicePrompt();
 
-// What the catalogue action of a menu entry (1 to 6) prints: its line from actions.txt, then the
-// Enter prompt; a line that no program prints where actions.txt has none for it.
+// The number of the menu's last entry, which ends the program; every entry before it leads to a
+// catalogue action. It is the count of entries in menu.txt.
+std::size_t lastEntry();
+
+// What the catalogue action of a menu entry prints: its line from actions.txt, then the Enter
+// prompt; a line that no program prints where actions.txt has none for it.
 std::string actionOutput(std::size_t entry);

@@ -6,6 +6,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "capture.h"
@@ -25,6 +28,38 @@ std::string onScreen(const std::string& text) {
   }
   return shown;
 }
+
+// What Linux's /proc/PID/stat tells of a process: its state (its 3rd field, after the name in
+// parentheses: 'S' while it sleeps, as when it waits for input) and the processor time it has used
+// so far, in clock ticks (its 14th and 15th); a state of '?' where it cannot be read.
+struct Activity {
+  char state = '?';
+  long ticks = 0;
+};
+
+Activity activityOf(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  const std::string stat{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::size_t nameEnd = stat.rfind(')');
+  if (nameEnd == std::string::npos) {
+    return {};
+  }
+  std::istringstream fields(stat.substr(nameEnd + 1));
+  Activity activity;
+  std::string field;
+  for (int number = 3; number <= 15 && fields >> field; ++number) {
+    if (number == 3) {
+      activity.state = field[0];
+    } else if (number >= 14) {
+      activity.ticks += std::stol(field);
+    }
+  }
+  return fields ? activity : Activity{};
+}
+
+// How long a program that sleeps, shows nothing new and uses no processor time is taken to wait
+// for input: its start-up pause busies the processor, and it sleeps nowhere else.
+constexpr std::chrono::seconds kQuietLimit{2};
 
 class Terminal : public testing::Test {
  protected:
@@ -51,7 +86,7 @@ class Terminal : public testing::Test {
   }
 
   // Reads the screen until text appears behind the previous match; false when the program ends
-  // first or passes a limit of its run.
+  // first, passes a limit of its run, or waits for input while the screen lacks the text.
   bool waitFor(const std::string& text) {
     for (;;) {
       const std::size_t found = screen_.find(text, matched_);
@@ -62,13 +97,26 @@ class Terminal : public testing::Test {
       if (!readAvailable(master_, &screen_) || pastALimit()) {
         return false;
       }
+      if (waitsForInput()) {
+        ADD_FAILURE()
+            << "The program waits for input, and the screen lacks what the test waits for:\n"
+            << text << "\nThe screen shows:\n"
+            << screen_;
+        return false;
+      }
     }
   }
 
-  // Waits for the program to end, reading what it still shows; false when it passes a limit first.
+  // Waits for the program to end, reading what it still shows; false when it passes a limit or
+  // waits for input first.
   bool waitForExit(int* status) {
     while (waitpid(child_, status, WNOHANG) == 0) {
       if (pastALimit()) {
+        return false;
+      }
+      if (waitsForInput()) {
+        ADD_FAILURE() << "The program waits for input where it should end. The screen shows:\n"
+                      << screen_;
         return false;
       }
       // Once the program has closed the terminal, only its end is left to wait for.
@@ -94,6 +142,20 @@ class Terminal : public testing::Test {
     return true;
   }
 
+  // Whether the program has slept, shown nothing new and used no processor time for kQuietLimit,
+  // as when it waits for input; counted from the last call that saw it do otherwise.
+  bool waitsForInput() {
+    const Activity activity = activityOf(child_);
+    const auto now = std::chrono::steady_clock::now();
+    if (activity.state != 'S' || activity.ticks != quietTicks_ || screen_.size() != quietShown_) {
+      quietTicks_ = activity.ticks;
+      quietShown_ = screen_.size();
+      quietSince_ = now;
+      return false;
+    }
+    return now - quietSince_ >= kQuietLimit;
+  }
+
   // Types a line as a person does, ending it with the Enter key.
   void type(const std::string& line) const {
     const std::string keys = line + "\r";
@@ -104,6 +166,9 @@ class Terminal : public testing::Test {
   std::string dir_;
   std::string screen_;
   std::size_t matched_ = 0;
+  long quietTicks_ = -1;
+  std::size_t quietShown_ = 0;
+  std::chrono::steady_clock::time_point quietSince_;
   int master_ = -1;
   pid_t child_ = -1;
 };
@@ -120,7 +185,7 @@ TEST_F(Terminal, ShowsEachPromptWhileWaitingAndEndsOnTheLastEntry) {
   type("");
   ASSERT_TRUE(waitFor(kCleared)) << screen_;
   ASSERT_TRUE(waitFor(menu)) << screen_;
-  type("7");  // the last entry, "Programm beenden"
+  type(std::to_string(lastEntry()));
   int status = 0;
   ASSERT_TRUE(waitForExit(&status)) << screen_;
   EXPECT_TRUE(WIFEXITED(status));
