@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "capture.h"
@@ -46,6 +47,28 @@ TEST_P(Action, NamesItselfAndWaitsForEnter) {
 
 INSTANTIATE_TEST_SUITE_P(Placeholders, Action, testing::ValuesIn(kActions),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Every entry of the menu but the last leads to an action: each has its row above, and each row a
+// line of its own in actions.txt.
+TEST(Placeholders, EveryEntryButTheLastHasARowAndALine) {
+  std::set<std::size_t> rows;
+  for (const ActionCase& c : kActions) {
+    EXPECT_TRUE(rows.insert(c.entry).second) << "two rows of kActions name entry " << c.entry;
+    EXPECT_TRUE(c.entry >= 1 && c.entry < lastEntry())
+        << "the row " << c.name << " names entry " << c.entry
+        << ", which menu.txt has no action for";
+  }
+  for (std::size_t entry = 1; entry < lastEntry(); ++entry) {
+    EXPECT_EQ(rows.count(entry), 1U) << "entry " << entry << " of menu.txt has no row in kActions";
+  }
+  std::istringstream lines(expectedOutput("actions.txt"));
+  std::size_t count = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++count;
+  }
+  EXPECT_EQ(count, lastEntry() - 1) << "actions.txt has " << count << " lines, one for each of the "
+                                    << lastEntry() - 1 << " actions that menu.txt has";
+}
 
 // Each action prints a name of its own, so that a person sees which one the menu reached.
 TEST(Placeholders, PrintNamesOfTheirOwn) {

@@ -14,13 +14,23 @@
 
 namespace {
 
-// Answers that probe the menu's numbering, named for what they probe: where the menu changes,
-// these change with it.
-const std::string kLastEntry = "7";  // "Programm beenden"
-const std::string kLastInHexadecimal = "0x7";
-const std::string kLastWithALeadingZero = "07";  // octal, and the same
-const std::string kOnePastTheLast = "8";
-const std::string kOnePastTheLastInOctal = "010";
+// A number written in a base from 2 to 16.
+std::string inBase(std::size_t number, std::size_t base) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), "0123456789abcdef"[number % base]);
+    number /= base;
+  } while (number > 0);
+  return digits;
+}
+
+// Answers that probe the menu's numbering, named for what they probe, made from the menu's size.
+const std::size_t kLast = lastEntry();
+const std::string kLastEntry = std::to_string(kLast);
+const std::string kLastInHexadecimal = "0x" + inBase(kLast, 16);
+const std::string kLastWithALeadingZero = "0" + inBase(kLast, 8);  // octal, and the same
+const std::string kOnePastTheLast = std::to_string(kLast + 1);
+const std::string kOnePastTheLastInOctal = "0" + inBase(kLast + 1, 8);
 
 const std::string kNoLogo = expectedOutput("no-logo.txt");
 const std::string kMenu = kClearMarker + expectedOutput("menu.txt");
@@ -35,12 +45,14 @@ std::string menus(int n) {
 }
 
 TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
-  const ProgramRun run = runProgram(
-      "1\n\n2\ntyped before Enter\n3\n\n4\n\n5\n\n6\n\n" + kLastEntry + "\n", std::nullopt);
+  // Each action in turn, the second with text typed before Enter, which it ignores.
+  std::string typed;
   std::string shown = kNoLogo + kMenu;
-  for (std::size_t entry = 1; entry <= 6; ++entry) {
+  for (std::size_t entry = 1; entry < kLast; ++entry) {
+    typed += std::to_string(entry) + (entry == 2 ? "\ntyped before Enter\n" : "\n\n");
     shown += actionOutput(entry) + kMenu;
   }
+  const ProgramRun run = runProgram(typed + kLastEntry + "\n", std::nullopt);
   EXPECT_EQ(run.output, withLineEnds(shown));
   EXPECT_EQ(run.exitStatus, 1);
   // Nothing goes to standard error, where a system without the clearing command would complain.
@@ -82,7 +94,7 @@ void PrintTo(const EndCase& c, std::ostream* os) { *os << testing::PrintToString
 
 class EndOfInput : public testing::TestWithParam<EndCase> {};
 
-// Each prompt gives up at end of input; the program then ends as on "Programm beenden".
+// Each prompt gives up at end of input; the program then ends as on its last entry.
 TEST_P(EndOfInput, EndsTheProgramWithStatusOne) {
   const ProgramRun run = runProgram(GetParam().typed, std::nullopt);
   EXPECT_EQ(run.output, withLineEnds(kNoLogo + GetParam().printed));

@@ -54,8 +54,9 @@ grep -qw __chk_fail "$work/symbols"
 # "cls" prints nothing when the output is not a console, and every line ends in CR LF.
 sorting_run "$(dirname "$0")/expected" "$folder/Logo.txt" '' | sed 's/$/\r/' >"$work/expected"
 
+# At the end of its input the program ends as its last entry does.
 status=0
-(cd "$folder" && printf '5\n\n7\n' | bounded_run "$work/output" "${emulator[@]}" ./scheibenhort.exe) ||
+(cd "$folder" && printf '5\n\n' | bounded_run "$work/output" "${emulator[@]}" ./scheibenhort.exe) ||
   status=$?
 cmp "$work/expected" "$work/output"
 test "$status" -eq 1
