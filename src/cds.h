@@ -20,20 +20,11 @@ struct CD {
 // The catalogue's store, zero-filled at program start.
 extern CD CDData[countCDs];
 
-// Menu action "Neue CD anlegen": not yet built; says so and waits for Enter.
+// The menu's catalogue actions, in the order of its entries. None is built yet: each names itself
+// and waits for Enter.
 void createCD();
-
-// Menu action "CD bearbeiten": not yet built; says so and waits for Enter.
 void editCd();
-
-// Menu action "CD loeschen": not yet built; says so and waits for Enter.
 void deleteCD();
-
-// Menu action "Suchen": not yet built; says so and waits for Enter.
 void searchSong();
-
-// Menu action "Sortieren": not yet built; says so and waits for Enter.
 void sortCDs();
-
-// Menu action "Auflisten": not yet built; says so and waits for Enter.
 void ListCDs();

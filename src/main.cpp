@@ -32,7 +32,7 @@ int main() {
       case 6:
         ListCDs();
         break;
-      default:  // 7, "Programm beenden"
+      default:  // the last entry
         std::exit(1);
     }
   }

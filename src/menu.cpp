@@ -95,7 +95,7 @@ int getMenu(const char* title, const char* const entries[], std::uint16_t count)
     std::puts("Your choice:");
     const int choice = readChoice(stdin, count);
     if (choice == EOF) {
-      // Nobody is left to answer: end as "Programm beenden" does.
+      // Nobody is left to answer: end as the last entry does.
       std::exit(1);
     }
     if (choice != 0) {
