@@ -99,7 +99,8 @@ no_warnings() {
 
 # Runs the README's start command, or a command that starts the program as it does, with its
 # output in the run's log of that name. At the end of its (empty) input the program ends as its
-# last entry does, with status 1, its output ending on the menu's screen; anything else fails.
+# last entry does, with status 1, its output ending on the menu's screen; anything else fails, and
+# so does a warning of the build before it.
 starts_and_ends() {
   local log=$logs/$1 status=0 menu=tests/expected/menu.txt
   shift
@@ -109,6 +110,7 @@ starts_and_ends() {
     echo "the program ended with $status, not on the menu's screen with 1"
     return 1
   fi
+  no_warnings "$log"
   echo "the program showed its menu and ended with 1"
 }
 
