@@ -2,7 +2,10 @@
 // output with the expected transcript.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstddef>
+#include <iterator>
+#include <limits>
 #include <string>
 
 #include "clear.h"
@@ -14,14 +17,10 @@
 
 namespace {
 
-// A number written in a base from 2 to 16.
-std::string inBase(std::size_t number, std::size_t base) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), "0123456789abcdef"[number % base]);
-    number /= base;
-  } while (number > 0);
-  return digits;
+// A number written in a base from 2 to 36, in lower case.
+std::string inBase(std::size_t number, int base) {
+  char digits[std::numeric_limits<std::size_t>::digits];
+  return {digits, std::to_chars(std::begin(digits), std::end(digits), number, base).ptr};
 }
 
 // Answers that probe the menu's numbering, named for what they probe, made from the menu's size.
