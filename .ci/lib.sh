@@ -11,11 +11,12 @@ folder_prefix=/var/tmp/scheibenhort-ci.
 builder_prefix=scheibenhort-ci-
 
 name_of() { basename "$1" .sh | sed 's/^[0-9]*-//'; }
-# A part's first line says what it checks, a "# needs:" line what it needs made, and a
-# "# releases:" line the releases it runs on, which it finds in part_releases (the first: release).
+# A part's first line says what it checks, a "# releases:" line the releases it runs on, which it
+# finds in part_releases (the first: release), and a "# needs:" line what it needs made beside
+# their roots.
 summary_of() { sed -n '1s/^# //p' "$1"; }
-needs_of() { sed -n 's/^# needs: //p' "$1"; }
-releases_of() { sed -n 's/^# releases: //p' "$1"; }
+# The words of the files' lines "# KEY: WORD...", one a line, each once.
+listed() { sed -n "s/^# $1: //p" "${@:2}" | tr ' ' '\n' | awk 'NF && !seen[$0]++'; }
 
 # Removes every run's folder and builder, saying so where it finds any.
 remove_runs() {
@@ -27,13 +28,11 @@ remove_runs() {
   for user in $users; do userdel "$user"; done && rm -rf --one-file-system $folders
   echo "== removed $1: $folders $users"
 }
-# The processes of the run's PID namespace ("pid:[inode]"), zombies aside.
+# The processes of the run's PID namespace, whose link reads "pid:[inode]" (a pattern's brackets
+# match any one character there), zombies aside.
 run_processes() {
-  local process
-  for process in /proc/[0-9]*; do
-    [[ -z $namespace || $(readlink "$process/ns/pid" 2>/dev/null) != "$namespace" ]] ||
-      echo "${process#/proc/}"
-  done
+  [[ -z $namespace ]] ||
+    { find /proc/[0-9]*/ns/pid -maxdepth 0 -lname "${namespace//[][]/?}" 2>/dev/null || true; } | cut -d/ -f3
 }
 # Once the kernel has ended the run's namespace (a moment after its first process), removes what
 # the run made, and fails naming anything of it that is left.
@@ -114,9 +113,6 @@ starts_and_ends() {
   echo "the program showed its menu and ended with 1"
 }
 
-# Prints the code block of a document whose info string is "sh NAME".
-block() { bash .ci/inside/block.sh --print "$1" "$2"; }
-
 # The fresh root of a release, with a clone of HEAD at /src.
 root_of() { echo "$shared/$1-root"; }
 # Runs a command in the top folder of the release's clone, as root, in a clean environment with
@@ -129,16 +125,10 @@ in_clone() {
 # Runs one of the scripts that the clone carries in .ci/inside.
 on() { in_clone "$1" bash ".ci/inside/$2" "${@:3}"; }
 
-as_builder() {
-  runuser -u "$builder" -- env -i HOME="$shared/home" TMPDIR=/tmp LANG=C.UTF-8 \
-    PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"
-}
-
-# Makes what the parts need: CI's own tools here and a clone of HEAD, and where they are named,
-# "roots" (a fresh root of each release in $releases, side by side, with its clone), "bases" (a
-# base of each for sbuild and piuparts) and "builder".
+# Makes what the parts need: CI's own tools here, a clone of HEAD and a fresh root of each release
+# in $releases, side by side, with its clone; where they are named, "bases" (a base of each for
+# sbuild and piuparts) and "builder".
 prepare() {
-  local release failed=() making=() i=0
   # Clean roots (mmdebstrap, and mount, which a machine of priority "required" has); sbuild in its
   # unshare mode (uidmap, and iproute2, with which Debian 13's sbuild brings up the build's
   # loopback); piuparts. The roots get the rest: the releases' own lintian, blhc, clang and
@@ -152,18 +142,8 @@ prepare() {
   [[ -n $mirror ]] || { echo "found no Debian mirror in this machine's apt sources: set CI_MIRROR"; return 1; }
   echo "== making $* (${releases[*]}, from $mirror)"
   git clone -q "$PWD" "$shared/src"
-  if [[ " $* " == *' roots '* ]]; then
-    declare -gA expired=()
-    for release in "${releases[@]}"; do check_lists "$release"; done
-    for release in "${releases[@]}"; do
-      make_release "$release" "$@" >"$logs/release-$release" 2>&1 &
-      making+=("$!")
-    done
-    for release in "${releases[@]}"; do
-      wait "${making[i++]}" || { tail -n 20 "$logs/release-$release"; failed+=("$release"); }
-    done
-    ((${#failed[@]} == 0)) || { echo "making the root of ${failed[*]} failed"; return 1; }
-  fi
+  local part_releases=("${releases[@]}")
+  side_by_side make_release "$@"
   if [[ " $* " == *' builder '* ]]; then
     useradd --home-dir "$shared/home" --shell /bin/bash "$builder"
     install -d -o "$builder" "$shared/home"
@@ -191,19 +171,20 @@ check_lists() {
   /usr/lib/apt/apt-helper download-file "$mirror/dists/$1/InRelease" "/tmp/InRelease-$1" >/dev/null
   until=$(sed -n 's/^Valid-Until: //p' "/tmp/InRelease-$1")
   if [[ -n $until ]] && (($(date -d "$until" +%s) < $(date +%s))); then
-    expired[$1]=1
+    touch "$shared/expired-$1"
     echo "== $1's lists on $mirror expired on $until: apt does not check that there"
   fi
 }
-lists_expired() { [[ -n ${expired[$1]-} ]]; }
+lists_expired() { [[ -e $shared/expired-$1 ]]; }
 
-# One mmdebstrap a release. The base is the root as made, packed before anything is added. The
-# root then gets git, and no apt lists, as a fresh Debian has them; its clone; its own /proc,
-# pseudo-terminals and /dev/shm; the device nodes that mmdebstrap made it, and /dev/fuse for
-# reprotest's disorderfs: nothing of this machine's /dev.
+# One mmdebstrap a release: "make_release NEEDS... RELEASE". The base is the root as made, packed
+# before anything is added. The root then gets git, and no apt lists, as a fresh Debian has them;
+# its clone; its own /proc, pseudo-terminals and /dev/shm; the device nodes that mmdebstrap made
+# it, and /dev/fuse for reprotest's disorderfs: nothing of this machine's /dev.
 make_release() {
-  local release=$1 root options=
+  local release=${*: -1} root options=
   root=$(root_of "$release")
+  check_lists "$release"
   ! lists_expired "$release" || options='[check-valid-until=no] '
   mmdebstrap --quiet --variant=apt --skip=cleanup/apt/lists "$release" "$root" \
     "deb $options$mirror $release main"
@@ -213,7 +194,7 @@ make_release() {
   mount -t proc proc "$root/proc"
   mount -t devpts -o newinstance,ptmxmode=0666,mode=620,gid=5 devpts "$root/dev/pts"
   mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
-  chroot "$root" apt-get install -y --no-install-recommends ca-certificates git
+  logged "root-$release" chroot "$root" apt-get install -y --no-install-recommends ca-certificates git
   find "$root/var/lib/apt/lists" -maxdepth 1 -type f ! -name lock -delete
   git clone -q "$shared/src" "$root/src"
 }

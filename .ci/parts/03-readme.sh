@@ -1,5 +1,4 @@
 # The README's start and test commands on each release: the program starts and shows its menu, and every test passes.
-# needs: roots
 # releases: bookworm trixie unstable
 readme() {
   starts_and_ends "start-$1" on "$1" block.sh README.md start

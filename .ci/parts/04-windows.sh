@@ -1,5 +1,4 @@
 # The README's Windows command on each release: every test and the zip under wine, under an empty HOME, leaving nothing behind.
-# needs: roots
 # releases: bookworm trixie unstable
 windows() {
   built "windows-$1" on "$1" windows.sh

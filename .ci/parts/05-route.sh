@@ -1,5 +1,4 @@
 # The README's package route and German locale on Debian 12 and 13: build with dpkg's flags, hardening-check, install, man's German page, the package's own tests and purge, leaving no file in the source and no page in man's cache.
-# needs: roots
 # releases: bookworm trixie
 # The package's own tests (debian/tests) run here alone, on the package that a user builds and
 # installs by the README, with the guide's command that a developer runs; sbuild's autopkgtest

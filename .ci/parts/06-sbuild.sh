@@ -1,5 +1,5 @@
 # sbuild in a clean root of each release, checked there by its lintian (source and binaries), blhc and hardening-check, and by piuparts.
-# needs: roots bases builder
+# needs: bases builder
 # releases: bookworm trixie unstable
 # sbuild builds the source and binary packages as the builder, from a clone of its own, in a root
 # unpacked from the base, with nothing but build-essential and the Build-Depends, its tests running
@@ -14,7 +14,8 @@ package() {
   mkdir "$work"
   git clone -q "$shared/src" "$work/scheibenhort"
   chown -R "$builder:" "$work"
-  (cd "$work/scheibenhort" && logged "sbuild-$release" as_builder \
+  (cd "$work/scheibenhort" && logged "sbuild-$release" runuser -u "$builder" -- env -i \
+    HOME="$shared/home" TMPDIR=/tmp LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
     DEB_BUILD_OPTIONS="parallel=$jobs" sbuild --chroot-mode=unshare --dist=unstable --source \
     --chroot="$shared/$release.tar.gz" --no-clean-source --nolog --no-run-lintian \
     --no-run-piuparts --no-run-autopkgtest)

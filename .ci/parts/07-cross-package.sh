@@ -1,5 +1,4 @@
 # The package cross-built for arm64 in Debian 13's root, as Debian cross-builds it (dpkg-buildpackage -a arm64 -Pcross,nocheck): an arm64 .deb whose program is AArch64 code.
-# needs: roots
 # releases: trixie
 # On Debian 13 alone: its cross toolchain differs no more than its compiler, which the sbuild part
 # builds with on each release. Not by sbuild: its cross resolver runs this machine's apt solver in

@@ -1,5 +1,4 @@
 # reprotest in Debian 13: the .deb, the -dbgsym, the zip and the tarball, built as users build them, the same bytes under its variations; the start command as another user.
-# needs: roots
 # releases: trixie
 # All of it in Debian 13's root, where reprotest's variations change nothing of this machine: the
 # builds run as that root's own user, and disorderfs opens that root's own /dev/fuse.
@@ -16,7 +15,8 @@ sed -n '/^Reproduction successful/,$p' "$logs/reprotest" | grep -E '[0-9a-f]{64}
 # the program.
 (umask 077 && git clone -q "$shared/src" "$root/started")
 in_clone "$release" chown -R builder: /started
-start=$(block README.md start | tr '\n' ' ' | sed -E 's/^((apt-get|dpkg) [^&]*&& *)+//')
+start=$(bash .ci/inside/block.sh --print README.md start | tr '\n' ' ' |
+  sed -E 's/^((apt-get|dpkg) [^&]*&& *)+//')
 echo "as another user, under umask 077: $start"
 starts_and_ends start-as-builder in_clone "$release" runuser -u builder -- \
   bash -c "cd /started && umask 077 && $start"

@@ -1,5 +1,4 @@
 # The README's commands for the other architectures: every unit and program test of the native build, by name, on each, on Debian 13.
-# needs: roots
 # releases: trixie
 # On Debian 13 alone: what differs here (byte order, the signedness of char, the width of clock_t)
 # is the architecture's, and the readme part builds the same code with each release's compiler.

@@ -1,5 +1,4 @@
 # The guide's bench command: the benchmark builds and runs, on Debian 13.
-# needs: roots
 # releases: trixie
 # On Debian 13 alone: its figures are read by hand (bench/README.md), not checked here.
 built bench on "$release" block.sh CONTRIBUTING.md bench
