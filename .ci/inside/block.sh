@@ -1,4 +1,3 @@
-#!/usr/bin/env bash
 # Runs a code block of a document as its reader runs it, in the top folder of the clone:
 # "block.sh DOCUMENT NAME" runs the block whose info string is "sh NAME", and
 # "block.sh --print DOCUMENT NAME" prints it.

@@ -1,4 +1,3 @@
-#!/usr/bin/env bash
 # Checks what sbuild built into FOLDER (its build log in FOLDER/build.log) with this release's own
 # tools: "check-package.sh FOLDER". CI's driver looks for warnings in the log.
 set -euo pipefail

@@ -1,4 +1,3 @@
-#!/usr/bin/env bash
 # Cross-builds the package for an architecture in a clone of its own beside this one, without the
 # tests, which a cross build cannot run, and checks that the .deb is of that architecture and its
 # program of that machine: "cross-package.sh ARCHITECTURE". The target's C library is installed as

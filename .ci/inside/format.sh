@@ -1,4 +1,3 @@
-#!/usr/bin/env bash
 # Checks that clang-format 19 leaves every C++ file as it is, and that shellcheck finds nothing in
 # CI's own scripts.
 set -euo pipefail

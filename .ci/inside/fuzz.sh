@@ -1,4 +1,3 @@
-#!/usr/bin/env bash
 # Builds the fuzzing targets by the guide's command and runs each for the given seconds on a copy
 # of its seeds, side by side: "fuzz.sh SECONDS". Nothing of theirs may be left in TMPDIR.
 set -euo pipefail

@@ -1,4 +1,3 @@
-#!/usr/bin/env bash
 # Checks with this release's hardening-check that the program in a .deb has the protections that
 # Debian's build flags give it: "hardened.sh DEB".
 set -euo pipefail

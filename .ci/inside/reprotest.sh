@@ -1,4 +1,3 @@
-#!/usr/bin/env bash
 # Builds the .deb, the -dbgsym, the zip and the source tarball with reprotest, which builds a copy
 # of a folder that holds a clone twice, the second time under every variation that it has and that
 # works here, and compares what the builds leave in that folder.

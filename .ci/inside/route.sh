@@ -1,14 +1,12 @@
-#!/usr/bin/env bash
 # Runs the README's package route (with hardening-check on its .deb), its German locale, in which
 # man shows the German page, and the guide's checks of the installed package, in a clone of its
 # own beside this one, so that what dpkg-buildpackage writes beside the source stays out of this
 # clone; fails if that leaves a file in the source folder that .gitignore does not cover, or a
-# page in man's cache. The package is purged again however the route ends.
+# page in man's cache.
 set -euo pipefail
 route=$PWD/../route
 rm -rf "$route" && mkdir "$route" && git clone -q . "$route/scheibenhort"
 cd "$route/scheibenhort"
-trap 'apt-get purge -y scheibenhort >/dev/null 2>&1 || true' EXIT
 bash .ci/inside/block.sh README.md package
 bash .ci/inside/hardened.sh ../scheibenhort_*_"$(dpkg --print-architecture)".deb
 bash .ci/inside/block.sh README.md german-locale

@@ -1,4 +1,3 @@
-#!/usr/bin/env bash
 # Checks that a build has exactly the unit and program tests of the native build (build/), by name,
 # but those that the pattern names: "same-tests.sh BUILD [PATTERN]".
 set -euo pipefail

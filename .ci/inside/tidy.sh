@@ -1,4 +1,3 @@
-#!/usr/bin/env bash
 # Runs clang-tidy on every module, test, fuzz target and the benchmark: no finding.
 set -euo pipefail
 apt-get update >/dev/null

@@ -1,22 +1,15 @@
-#!/usr/bin/env bash
-# Runs the README's Windows command under an empty HOME, which must stay empty (wine writes
-# nothing there), and checks that nothing of wine's is left running or in the root's own /tmp, where
-# its server keeps its folder; that the Windows build has every unit and program test of the
+# Runs the README's Windows command under an empty HOME, and checks that it leaves nothing there
+# (wine writes nothing there) or in the root's own /tmp, where wine's server keeps its folder; that
+# nothing of wine's is left running; that the Windows build has every unit and program test of the
 # native build but the run in a pseudo-terminal, which needs forkpty; and that the zip packs.
 set -euo pipefail
-# Beside the clone, out of the /tmp that is listed.
-home=$(realpath -m "$PWD/../windows-home") listing=$(realpath -m "$PWD/../windows-tmp")
-rm -rf "$home"
-mkdir "$home"
-find /tmp -mindepth 1 -maxdepth 1 | sort >"$listing"
+# Beside the clone, out of the folders that are listed.
+home=$(realpath -m "$PWD/../windows-home") listing=$(realpath -m "$PWD/../windows-listing")
+rm -rf "$home" && mkdir "$home"
+find /tmp "$home" -mindepth 1 -maxdepth 1 | sort >"$listing"
 HOME=$home bash .ci/inside/block.sh README.md windows
-if [[ -n $(ls -A "$home") ]]; then
-  echo 'the Windows tests wrote into HOME:'
-  find "$home"
-  exit 1
-fi
-if ! find /tmp -mindepth 1 -maxdepth 1 | sort | diff "$listing" -; then
-  echo 'the Windows tests left the above in /tmp'
+if ! find /tmp "$home" -mindepth 1 -maxdepth 1 | sort | diff "$listing" -; then
+  echo 'the Windows tests left the above in /tmp or in HOME'
   exit 1
 fi
 rm -r "$home"
