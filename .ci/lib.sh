@@ -31,8 +31,8 @@ remove_runs() {
 # The processes of the run's PID namespace, whose link reads "pid:[inode]" (a pattern's brackets
 # match any one character there), zombies aside.
 run_processes() {
-  [[ -z $namespace ]] ||
-    { find /proc/[0-9]*/ns/pid -maxdepth 0 -lname "${namespace//[][]/?}" 2>/dev/null || true; } | cut -d/ -f3
+  [[ -z $namespace ]] || { find /proc/[0-9]*/ns/pid -maxdepth 0 -lname "${namespace//[][]/?}" \
+    2>/dev/null || true; } | cut -d/ -f3
 }
 # Once the kernel has ended the run's namespace (a moment after its first process), removes what
 # the run made, and fails naming anything of it that is left.
@@ -194,7 +194,8 @@ make_release() {
   mount -t proc proc "$root/proc"
   mount -t devpts -o newinstance,ptmxmode=0666,mode=620,gid=5 devpts "$root/dev/pts"
   mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
-  logged "root-$release" chroot "$root" apt-get install -y --no-install-recommends ca-certificates git
+  logged "root-$release" chroot "$root" apt-get install -y --no-install-recommends \
+    ca-certificates git
   find "$root/var/lib/apt/lists" -maxdepth 1 -type f ! -name lock -delete
   git clone -q "$shared/src" "$root/src"
 }
