@@ -1,9 +1,7 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # the driver sets the run's folders; the parts use the rest
-# What the driver and the parts of CI share: the run's folders, logs and releases' roots, and the
-# commands that run there. This machine's release only brings CI's own tools: everything tested
-# runs in a fresh root. Sourced by .ci/run, in the top folder.
+# What the driver and the parts of CI share, sourced by .ci/run in the top folder. This machine
+# brings only CI's own tools: everything tested runs in a fresh root of a release.
 jobs=$(nproc)
-arch=$(dpkg --print-architecture)
 export DEBIAN_FRONTEND=noninteractive
 # A run's folder and builder; whatever bears these names while no run holds the lock, a killed
 # run left.
@@ -78,14 +76,12 @@ logged() {
 }
 # The same for a build, whose log must also pass no_warnings.
 built() { logged "$@" && no_warnings "$logs/$1"; }
-# Fails on a warning of a compiler, the linker, make, CMake or the package's tools (dpkg's and
-# debhelper's), of any case, in a build's log, showing it; a build's log holds the installs before
-# it too, whose scripts' warnings are not the build's. Builds have no warnings as errors, as
-# Debian's have none, so that a newer compiler's warning does not stop a user's build: this finds
-# them instead. Left out: two that are not the project's. dpkg-source's, when sbuild extracts the
-# unsigned source; and dpkg-shlibdeps', in a cross build on Debian 13, whose libc6 of every
-# architecture diverts its dynamic loader (for the merged /usr), and which warns so in every cross
-# build there.
+# Fails on a warning of a compiler, the linker, make, CMake or dpkg's and debhelper's tools, of any
+# case, in a build's log, showing it; not on others, since the log holds the installs before the
+# build too. Builds have no warnings as errors, as Debian's have none, so that a newer compiler's
+# warning does not stop a user's build. Left out, as not the project's: dpkg-source's when sbuild
+# extracts the unsigned source, and dpkg-shlibdeps' in every cross build on Debian 13, whose libc6
+# diverts its dynamic loader (for the merged /usr).
 no_warnings() {
   local warnings pattern='^[^ :]+:[0-9]+(:[0-9]+)?: warning:|^g?make(\[[0-9]+\])?: warning:'
   pattern+='|^[^ ]*(cc1plus|g\+\+|gcc|c\+\+|clang\+*|ld|ld\.[a-z]+|collect2|lto-wrapper|ar|ranlib)(-[a-z0-9.]+)?: warning:'
@@ -96,10 +92,9 @@ no_warnings() {
   [[ -z $warnings ]] || { printf '%s\n' "$warnings"; echo "the build in $(basename "$1") warned"; return 1; }
 }
 
-# Runs the README's start command, or a command that starts the program as it does, with its
-# output in the run's log of that name. At the end of its (empty) input the program ends as its
-# last entry does, with status 1, its output ending on the menu's screen; anything else fails, and
-# so does a warning of the build before it.
+# Runs a command that starts the program as the README's start command does, its output in the
+# run's log of that name. At the end of its (empty) input the program ends as its last entry does,
+# with status 1 and the menu's screen last; anything else fails, as does a warning of the build.
 starts_and_ends() {
   local log=$logs/$1 status=0 menu=tests/expected/menu.txt
   shift
@@ -126,8 +121,8 @@ in_clone() {
 on() { in_clone "$1" bash ".ci/inside/$2" "${@:3}"; }
 
 # Makes what the parts need: CI's own tools here, a clone of HEAD and a fresh root of each release
-# in $releases, side by side, with its clone; where they are named, "bases" (a base of each for
-# sbuild and piuparts) and "builder".
+# in $releases, side by side, with its clone; where it is named, "bases", a base of each for sbuild
+# and piuparts.
 prepare() {
   # Clean roots (mmdebstrap, and mount, which a machine of priority "required" has); sbuild in its
   # unshare mode (uidmap, and iproute2, with which Debian 13's sbuild brings up the build's
@@ -144,48 +139,35 @@ prepare() {
   git clone -q "$PWD" "$shared/src"
   local part_releases=("${releases[@]}")
   side_by_side make_release "$@"
-  if [[ " $* " == *' builder '* ]]; then
-    useradd --home-dir "$shared/home" --shell /bin/bash "$builder"
-    install -d -o "$builder" "$shared/home"
-    grep -q "^$builder:" /etc/subuid || { echo "useradd gave $builder no subordinate ids"; return 1; }
-  fi
 }
 # The mirror of this machine's release in its apt sources as apt reads them; of a "mirror+file:"
 # list (as Debian's cloud images name their mirror), the first.
 machine_mirror() {
-  local release uri
-  release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  # shellcheck disable=SC2016 # apt's own fields
-  uri=$(apt-get indextargets --format '$(RELEASE) $(REPO_URI)' |
-    awk -v release="$release" '$1 == release { print $2; exit }')
+  local uri
+  # shellcheck disable=SC2016 # apt's own field
+  uri=$(apt-get indextargets --format '$(REPO_URI)' \
+    "Codename: $(. /etc/os-release && echo "$VERSION_CODENAME")" | head -n 1)
   if [[ $uri == mirror+file:* ]]; then
-    uri=$(sed -E 's|^mirror\+file:/*|/|; s|/$||' <<<"$uri")
-    uri=$(awk '!/^#/ && NF { print $1; exit }' "$uri")
+    uri=$(awk '!/^#/ && NF { print $1; exit }' "$(realpath -m "${uri#mirror+file:}")")
   fi
   echo "${uri%/}"
 }
-# A release whose lists on the mirror have expired (Valid-Until), as those of an unstable that is
-# no longer updated have, is used without apt's check of that, which is said.
-check_lists() {
-  local until
-  /usr/lib/apt/apt-helper download-file "$mirror/dists/$1/InRelease" "/tmp/InRelease-$1" >/dev/null
-  until=$(sed -n 's/^Valid-Until: //p' "/tmp/InRelease-$1")
-  if [[ -n $until ]] && (($(date -d "$until" +%s) < $(date +%s))); then
-    touch "$shared/expired-$1"
-    echo "== $1's lists on $mirror expired on $until: apt does not check that there"
-  fi
-}
-lists_expired() { [[ -e $shared/expired-$1 ]]; }
-
-# One mmdebstrap a release: "make_release NEEDS... RELEASE". The base is the root as made, packed
-# before anything is added. The root then gets git, and no apt lists, as a fresh Debian has them;
-# its clone; its own /proc, pseudo-terminals and /dev/shm; the device nodes that mmdebstrap made
-# it, and /dev/fuse for reprotest's disorderfs: nothing of this machine's /dev.
+# One mmdebstrap a release: "make_release NEEDS... RELEASE". A release whose lists on the mirror
+# have expired (Valid-Until), as those of an unstable that is no longer updated have, is used
+# without apt's check of that, which is said. The base is the root as made, packed before anything
+# is added. The root then gets git, and no apt lists, as a fresh Debian has them; its clone; its
+# own /proc, pseudo-terminals and /dev/shm; the device nodes that mmdebstrap made it, and /dev/fuse
+# for reprotest's disorderfs: nothing of this machine's /dev.
 make_release() {
-  local release=${*: -1} root options=
+  local release=${*: -1} root until options=
   root=$(root_of "$release")
-  check_lists "$release"
-  ! lists_expired "$release" || options='[check-valid-until=no] '
+  /usr/lib/apt/apt-helper download-file "$mirror/dists/$release/InRelease" "$root.InRelease" \
+    >/dev/null
+  until=$(sed -n 's/^Valid-Until: //p' "$root.InRelease")
+  if [[ -n $until ]] && (($(date -d "$until" +%s) < $(date +%s))); then
+    touch "$shared/expired-$release" && options='[check-valid-until=no] '
+    echo "== $release's lists on $mirror expired on $until: apt does not check that there"
+  fi
   mmdebstrap --quiet --variant=apt --skip=cleanup/apt/lists "$release" "$root" \
     "deb $options$mirror $release main"
   if [[ " $* " == *' bases '* ]]; then tar --exclude='./dev/*' -C "$root" -czf "$shared/$release.tar.gz" .; fi

@@ -8,9 +8,6 @@ text=$(awk -v name="$2" '$0 == "```sh " name { inside = found = 1; next }
   inside && /^```$/ { exit }
   inside { print }
   END { exit !found }' "$1") || { echo "$1 has no block \"sh $2\"" >&2; exit 1; }
-if [[ -n $print ]]; then
-  printf '%s\n' "$text"
-else
-  printf '%s\n' "$text" | sed 's/^/$ /'
-  bash -euo pipefail -c "$text"
-fi
+[[ -z $print ]] || { printf '%s\n' "$text"; exit 0; }
+printf '%s\n' "$text" | sed 's/^/$ /'
+bash -euo pipefail -c "$text"

@@ -4,17 +4,13 @@ set -euo pipefail
 folder=$1
 apt-get update >/dev/null
 apt-get install -y --no-install-recommends lintian blhc >/dev/null
-arch=$(dpkg --print-architecture)
-version=$(dpkg-parsechangelog -SVersion)
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 log=$folder/build.log
 
-# lintian on the source package and the binaries: any tag fails. It exits with 2 when it finds a
-# tag of a level that --fail-on names (overridden tags are not shown), and with any other status
-# but 0 when it could not check the package at all.
-# The package builds on every release, and its source holds what the oldest needs: each release's
-# lintian is told here of what it would find in that alone. A lintian overrides file cannot say
-# it, since Debian 12's lintian fails on an override of a tag it does not know.
+# lintian on the source package and the binaries: a tag of any level fails (overridden tags are
+# not shown), as does a package that it cannot check. The source holds what the oldest release
+# needs, so each release's lintian is told here of what it would find in that alone: an overrides
+# file cannot say it, since Debian 12's lintian fails on an override of a tag it does not know.
 case $release in
   bookworm | trixie)
     # The lintian of Debian 12 knows Standards-Versions up to 4.6.2, and Debian 13's up to 4.7.2;
@@ -29,7 +25,7 @@ esac
 lintian --version
 lintian --pedantic --display-info --display-experimental --tag-display-limit 0 \
   --fail-on error,warning,info,pedantic,experimental --suppress-tags "$suppress" \
-  "$folder/scheibenhort_${version}_$arch.changes"
+  "$folder"/scheibenhort_*.changes
 echo "lintian: no tag on the source and the binaries"
 
 # blhc finds compiles and links without Debian's hardening flags in the build log. It takes
@@ -45,4 +41,4 @@ if [[ -z $compiles ]] || grep -vx 3 <<<"$levels" >/dev/null; then
 fi
 echo "blhc: every compile and link hardened, the program's modules at FORTIFY level 3"
 
-bash .ci/inside/hardened.sh "$folder/scheibenhort_${version}_$arch.deb"
+bash .ci/inside/hardened.sh "$folder"/scheibenhort_*.deb

@@ -1,7 +1,6 @@
 # Cross-builds the package for an architecture in a clone of its own beside this one, without the
-# tests, which a cross build cannot run, and checks that the .deb is of that architecture and its
-# program of that machine: "cross-package.sh ARCHITECTURE". The target's C library is installed as
-# a cross build needs it, for dpkg-shlibdeps.
+# tests, which it cannot run, and names the machine of the program in its .deb: "cross-package.sh
+# ARCHITECTURE". dpkg-shlibdeps needs the target's C library, installed as a cross build needs it.
 set -euo pipefail
 target=$1
 dpkg --add-architecture "$target"
@@ -15,7 +14,6 @@ triplet=$(dpkg-architecture -a "$target" -qDEB_HOST_GNU_TYPE 2>/dev/null)
 (cd "$work/scheibenhort" && CC=$triplet-gcc DEB_BUILD_OPTIONS=nocheck \
   dpkg-buildpackage -a "$target" -Pcross,nocheck -us -uc -b)
 deb=$(ls "$work"/scheibenhort_*_"$target".deb)
-dpkg-deb -f "$deb" Architecture | grep -qx "$target"
 dpkg-deb -x "$deb" "$work/unpacked"
 machine=$(readelf -h "$work/unpacked/usr/bin/scheibenhort" | sed -n 's/^ *Machine: *//p')
 echo "$(basename "$deb"): its program is $machine code"

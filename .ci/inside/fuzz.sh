@@ -5,10 +5,9 @@ bash .ci/inside/block.sh CONTRIBUTING.md fuzz-build
 # The copy keeps what the fuzzer finds interesting out of the repository; the path is absolute,
 # since the logo target works in a folder of its own.
 corpus=$PWD/build-fuzz/corpus
-rm -rf "$corpus" && mkdir -p "$corpus"
+cp -r fuzz/seeds "$corpus"
 find "$TMPDIR" -mindepth 1 -maxdepth 1 | sort >"$corpus.tmp-before"
 for target in date menu logo; do
-  cp -r "fuzz/seeds/$target" "$corpus/$target"
   "build-fuzz/fuzz/fuzz_$target" -max_total_time="$1" -print_final_stats=1 "$corpus/$target" \
     >"build-fuzz/$target.log" 2>&1 &
 done
@@ -21,8 +20,6 @@ for target in date menu logo; do
 done
 # The logo target's working folder goes when the target ends, a moment later.
 sleep 1
-if ! find "$TMPDIR" -mindepth 1 -maxdepth 1 | sort | diff "$corpus.tmp-before" -; then
-  echo "the fuzzers left the above in $TMPDIR"
-  failed=1
-fi
+find "$TMPDIR" -mindepth 1 -maxdepth 1 | sort | diff "$corpus.tmp-before" - ||
+  { echo "the fuzzers left the above in $TMPDIR"; failed=1; }
 exit "$failed"

@@ -10,8 +10,6 @@ dpkg-deb -x "$1" "$unpacked"
 # none; Debian 12's hardening-check knows no option for the second (its --help ends with status 1,
 # so the script itself is asked).
 skip=()
-if grep -q -- --nobranchprotection "$(command -v hardening-check)"; then
-  skip=(--nobranchprotection)
-fi
+! grep -q -- --nobranchprotection "$(command -v hardening-check)" || skip=(--nobranchprotection)
 hardening-check --nocfprotection "${skip[@]}" "$unpacked/usr/bin/scheibenhort"
 echo "hardening-check: $(basename "$1") has every protection it checks"

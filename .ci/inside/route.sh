@@ -1,8 +1,7 @@
-# Runs the README's package route (with hardening-check on its .deb), its German locale, in which
-# man shows the German page, and the guide's checks of the installed package, in a clone of its
-# own beside this one, so that what dpkg-buildpackage writes beside the source stays out of this
-# clone; fails if that leaves a file in the source folder that .gitignore does not cover, or a
-# page in man's cache.
+# Runs the README's package route, with hardening-check on its .deb, its German locale and the
+# guide's checks of the installed package, in a clone of its own beside this one, so that what
+# dpkg-buildpackage writes beside the source stays out of this clone; fails on a file that this
+# leaves in the source folder and .gitignore does not cover, or on a page in man's cache.
 set -euo pipefail
 route=$PWD/../route
 rm -rf "$route" && mkdir "$route" && git clone -q . "$route/scheibenhort"
@@ -15,8 +14,5 @@ runuser -u nobody -- env LANG=de_DE.UTF-8 MANPATH=/usr/share/man man scheibenhor
 bash .ci/inside/block.sh CONTRIBUTING.md package-checks
 ! find /var/cache/man -name 'scheibenhort*' | grep . ||
   { echo "the package's checks left the above in man's cache"; exit 1; }
-leftovers=$(git status --porcelain)
-[[ -z $leftovers ]] || {
-  printf 'the package build left files in the source folder that .gitignore does not cover:\n%s\n' "$leftovers"
-  exit 1
-}
+! git status --porcelain | grep . ||
+  { echo "the package build left the above in the source, not covered by .gitignore"; exit 1; }

@@ -1,17 +1,18 @@
 # sbuild in a clean root of each release, checked there by its lintian (source and binaries), blhc and hardening-check, and by piuparts.
-# needs: bases builder
+# needs: bases
 # releases: bookworm trixie unstable
 # sbuild builds the source and binary packages as the builder, from a clone of its own, in a root
 # unpacked from the base, with nothing but build-essential and the Build-Depends, its tests running
 # inside the build; the release's own tools then check them. The distribution is the changelog's,
 # for lintian's sake. blhc pairs CMake's progress lines with the compiles they announce within as
 # many lines as the log's DEB_BUILD_OPTIONS give jobs, so the jobs are named there. sbuild's own
-# lintian (this machine's, not the release's) and piuparts (which needs sudo) are left out, and
-# run below as the release has them; so is its autopkgtest, which the route part's tests make.
-version=$(dpkg-parsechangelog -l "$shared/src/debian/changelog" -SVersion)
+# lintian (this machine's, not the release's) and piuparts (which needs sudo) are left out and
+# run below, the release's lintian in its root; so is its autopkgtest, which the route's tests make.
+# The builder is a user of the run's own, whose subordinate ids sbuild's build runs as.
+useradd --create-home --home-dir "$shared/home" --shell /bin/bash "$builder"
+grep -q "^$builder:" /etc/subuid || { echo "useradd gave $builder no subordinate ids"; exit 1; }
 package() {
   local release=$1 work=$shared/sbuild-$1
-  mkdir "$work"
   git clone -q "$shared/src" "$work/scheibenhort"
   chown -R "$builder:" "$work"
   (cd "$work/scheibenhort" && logged "sbuild-$release" runuser -u "$builder" -- env -i \
@@ -32,12 +33,11 @@ package() {
   # piuparts installs, removes and purges the .deb in a root unpacked from the base, and fails on
   # anything left behind; its temporary roots must not lie in /tmp. Debian 13's debconf leaves
   # its own temporary folder after any install, which Debian 12's piuparts does not know of.
-  mkdir "$shared/piuparts-$release"
   local unchecked=()
-  ! lists_expired "$release" || unchecked=(--no-check-valid-until)
+  [[ ! -e $shared/expired-$release ]] || unchecked=(--no-check-valid-until)
   logged "piuparts-$release" piuparts --distribution="$release" --basetgz="$shared/$release.tar.gz" \
-    --tmpdir="$shared/piuparts-$release" --mirror="$mirror main" "${unchecked[@]}" \
-    --ignore=/var/cache/debconf/tmp.ci/ "$work/scheibenhort_${version}_$arch.deb"
+    --tmpdir="$work" --mirror="$mirror main" "${unchecked[@]}" \
+    --ignore=/var/cache/debconf/tmp.ci/ "$work"/scheibenhort_*.deb
   grep -E 'PASS: All tests' "$logs/piuparts-$release"
 }
 side_by_side package
