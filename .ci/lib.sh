@@ -9,9 +9,8 @@ folder_prefix=/var/tmp/scheibenhort-ci.
 builder_prefix=scheibenhort-ci-
 
 name_of() { basename "$1" .sh | sed 's/^[0-9]*-//'; }
-# A part's first line says what it checks, a "# releases:" line the releases it runs on, which it
-# finds in part_releases (the first: release), and a "# needs:" line what it needs made beside
-# their roots.
+# A part's first line says what it checks, its "# releases:" line the releases it runs on (in
+# part_releases, the first in release), and a "# needs:" line what it needs beside their roots.
 summary_of() { sed -n '1s/^# //p' "$1"; }
 # The words of the files' lines "# KEY: WORD...", one a line, each once.
 listed() { sed -n "s/^# $1: //p" "${@:2}" | tr ' ' '\n' | awk 'NF && !seen[$0]++'; }
@@ -19,12 +18,11 @@ listed() { sed -n "s/^# $1: //p" "${@:2}" | tr ' ' '\n' | awk 'NF && !seen[$0]++
 # Removes every run's folder and builder, saying so where it finds any.
 remove_runs() {
   local folders users user
-  folders=$(compgen -G "$folder_prefix*" | paste -sd' ' || true)
-  users=$(awk -F: -v prefix="$builder_prefix" 'index($1, prefix) == 1 { printf "%s ", $1 }' /etc/passwd)
-  [[ -n $folders$users ]] || return 0
-  # shellcheck disable=SC2086 # one name a word
-  for user in $users; do userdel "$user"; done && rm -rf --one-file-system $folders
-  echo "== removed $1: $folders $users"
+  mapfile -t folders < <(compgen -G "$folder_prefix*")
+  mapfile -t users < <(compgen -u "$builder_prefix")
+  ((${#folders[@]} + ${#users[@]})) || return 0
+  for user in "${users[@]}"; do userdel "$user"; done && rm -rf --one-file-system "${folders[@]}"
+  echo "== removed $1: ${folders[*]} ${users[*]}"
 }
 # The processes of the run's PID namespace, whose link reads "pid:[inode]" (a pattern's brackets
 # match any one character there), zombies aside.
@@ -121,13 +119,11 @@ in_clone() {
 on() { in_clone "$1" bash ".ci/inside/$2" "${@:3}"; }
 
 # Makes what the parts need: CI's own tools here, a clone of HEAD and a fresh root of each release
-# in $releases, side by side, with its clone; where it is named, "bases", a base of each for sbuild
-# and piuparts.
+# in $releases with its clone, side by side; where named, "bases" for sbuild and piuparts.
 prepare() {
   # Clean roots (mmdebstrap, and mount, which a machine of priority "required" has); sbuild in its
   # unshare mode (uidmap, and iproute2, with which Debian 13's sbuild brings up the build's
-  # loopback); piuparts. The roots get the rest: the releases' own lintian, blhc, clang and
-  # reprotest, and what the documents install.
+  # loopback); piuparts. The roots get the rest, the releases' own tools among it.
   apt-get update >/dev/null
   logged install apt-get install -y --no-install-recommends mount mmdebstrap sbuild uidmap \
     iproute2 piuparts
@@ -144,26 +140,24 @@ prepare() {
 # list (as Debian's cloud images name their mirror), the first.
 machine_mirror() {
   local uri
-  # shellcheck disable=SC2016 # apt's own field
-  uri=$(apt-get indextargets --format '$(REPO_URI)' \
+  uri=$(apt-get indextargets --format "\$(REPO_URI)" \
     "Codename: $(. /etc/os-release && echo "$VERSION_CODENAME")" | head -n 1)
   if [[ $uri == mirror+file:* ]]; then
     uri=$(awk '!/^#/ && NF { print $1; exit }' "$(realpath -m "${uri#mirror+file:}")")
   fi
   echo "${uri%/}"
 }
-# One mmdebstrap a release: "make_release NEEDS... RELEASE". A release whose lists on the mirror
-# have expired (Valid-Until), as those of an unstable that is no longer updated have, is used
-# without apt's check of that, which is said. The base is the root as made, packed before anything
-# is added. The root then gets git, and no apt lists, as a fresh Debian has them; its clone; its
-# own /proc, pseudo-terminals and /dev/shm; the device nodes that mmdebstrap made it, and /dev/fuse
-# for reprotest's disorderfs: nothing of this machine's /dev.
+# One mmdebstrap a release: "make_release NEEDS... RELEASE". Where the release's lists on the
+# mirror have expired (Valid-Until), as an unstable no longer updated has them, apt is told not to
+# check that, and the run says so. The base is the root as made, before anything is added. The root
+# then gets git, and no apt lists, as a fresh Debian has them; its clone; its own /proc, terminals
+# and /dev/shm; mmdebstrap's device nodes and /dev/fuse for disorderfs, nothing of this machine's.
 make_release() {
   local release=${*: -1} root until options=
   root=$(root_of "$release")
-  /usr/lib/apt/apt-helper download-file "$mirror/dists/$release/InRelease" "$root.InRelease" \
-    >/dev/null
-  until=$(sed -n 's/^Valid-Until: //p' "$root.InRelease")
+  /usr/lib/apt/apt-helper download-file "$mirror/dists/$release/InRelease" \
+    "/tmp/InRelease-$release" >/dev/null
+  until=$(sed -n 's/^Valid-Until: //p' "/tmp/InRelease-$release")
   if [[ -n $until ]] && (($(date -d "$until" +%s) < $(date +%s))); then
     touch "$shared/expired-$release" && options='[check-valid-until=no] '
     echo "== $release's lists on $mirror expired on $until: apt does not check that there"

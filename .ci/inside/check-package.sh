@@ -4,14 +4,13 @@ set -euo pipefail
 folder=$1
 apt-get update >/dev/null
 apt-get install -y --no-install-recommends lintian blhc >/dev/null
-release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 log=$folder/build.log
 
 # lintian on the source package and the binaries: a tag of any level fails (overridden tags are
 # not shown), as does a package that it cannot check. The source holds what the oldest release
 # needs, so each release's lintian is told here of what it would find in that alone: an overrides
 # file cannot say it, since Debian 12's lintian fails on an override of a tag it does not know.
-case $release in
+case $(. /etc/os-release && echo "$VERSION_CODENAME") in
   bookworm | trixie)
     # The lintian of Debian 12 knows Standards-Versions up to 4.6.2, and Debian 13's up to 4.7.2;
     # the package follows unstable's.

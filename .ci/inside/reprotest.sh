@@ -17,7 +17,7 @@ id builder >/dev/null 2>&1 || useradd --create-home builder
 work=$(realpath -m "$PWD/../reprotest")
 rm -rf "$work" && mkdir -p "$work/tree" && install -d -m 1777 "$work/tmp"
 git clone -q . "$work/tree/scheibenhort"
-tarball=$(bash .ci/inside/block.sh --print CONTRIBUTING.md tarball)
+tarball=$(bash .ci/inside/block.sh CONTRIBUTING.md tarball --print)
 rebuild="cd scheibenhort && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -J\"\$(nproc)\" &&
   cmake --preset windows -DBUILD_TESTING=OFF >/dev/null && cmake --build build-win64 --target package &&
   cp build-win64/scheibenhort-*-win64.zip .. && $tarball"

@@ -1,5 +1,4 @@
 # Formatting: every C++ file as Debian 13's clang-format 19 lays it out (.clang-format), and CI's own scripts as its shellcheck reads them.
 # releases: trixie
 # One release's tools, named, so that the verdict is the same on every machine.
-logged format on "$release" format.sh
-cat "$logs/format"
+on "$release" format.sh

@@ -2,12 +2,12 @@
 # needs: bases
 # releases: bookworm trixie unstable
 # sbuild builds the source and binary packages as the builder, from a clone of its own, in a root
-# unpacked from the base, with nothing but build-essential and the Build-Depends, its tests running
-# inside the build; the release's own tools then check them. The distribution is the changelog's,
-# for lintian's sake. blhc pairs CMake's progress lines with the compiles they announce within as
-# many lines as the log's DEB_BUILD_OPTIONS give jobs, so the jobs are named there. sbuild's own
-# lintian (this machine's, not the release's) and piuparts (which needs sudo) are left out and
-# run below, the release's lintian in its root; so is its autopkgtest, which the route's tests make.
+# unpacked from the base with nothing but build-essential and the Build-Depends, running the tests
+# in the build; the distribution is the changelog's, for lintian's sake. blhc pairs CMake's
+# progress lines with the compiles they announce within as many lines as the log's
+# DEB_BUILD_OPTIONS give jobs, so the jobs are named there. Left out: sbuild's lintian (this
+# machine's, not the release's) and piuparts (which needs sudo), run below; its autopkgtest, whose
+# tests the route part runs.
 # The builder is a user of the run's own, whose subordinate ids sbuild's build runs as.
 useradd --create-home --home-dir "$shared/home" --shell /bin/bash "$builder"
 grep -q "^$builder:" /etc/subuid || { echo "useradd gave $builder no subordinate ids"; exit 1; }
@@ -28,8 +28,7 @@ package() {
   # The release's own lintian, blhc and hardening-check read what it built, in its root.
   cp -r "$work" "$(root_of "$release")/checked"
   cp "$logs/sbuild-$release" "$(root_of "$release")/checked/build.log"
-  logged "checks-$release" on "$release" check-package.sh /checked
-  cat "$logs/checks-$release"
+  on "$release" check-package.sh /checked
   # piuparts installs, removes and purges the .deb in a root unpacked from the base, and fails on
   # anything left behind; its temporary roots must not lie in /tmp. Debian 13's debconf leaves
   # its own temporary folder after any install, which Debian 12's piuparts does not know of.

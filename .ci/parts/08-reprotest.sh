@@ -9,12 +9,10 @@ built reprotest on "$release" reprotest.sh || {
 }
 sed -n '/^Reproduction successful/,$p' "$logs/reprotest" | grep -E '[0-9a-f]{64}'
 
-# reprotest builds as root first: the README's start command, run as that user in a clone of its
-# own checked out under umask 077, without its installs, shows that any user may build and start
-# the program.
-(umask 077 && git clone -q "$shared/src" "$(root_of "$release")/started")
-in_clone "$release" chown -R builder: /started
-start=$(bash .ci/inside/block.sh --print README.md start | tr '\n' ' ' |
+# reprotest's first build runs as root: its other user builds and starts the program by the
+# README's start command, without its installs, in a clone of its own checked out under umask 077.
+in_clone "$release" bash -c 'umask 077 && git clone -q /src /started && chown -R builder: /started'
+start=$(bash .ci/inside/block.sh README.md start --print | tr '\n' ' ' |
   sed -E 's/^((apt-get|dpkg) [^&]*&& *)+//')
 echo "as another user, under umask 077: $start"
 starts_and_ends start-as-builder in_clone "$release" runuser -u builder -- \
