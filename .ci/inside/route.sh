@@ -12,7 +12,7 @@ bash .ci/inside/block.sh README.md german-locale
 # As a reader without root, who leaves no page in man's cache.
 runuser -u nobody -- env LANG=de_DE.UTF-8 MANPATH=/usr/share/man man scheibenhort | grep -x BEZEICHNUNG
 bash .ci/inside/block.sh CONTRIBUTING.md package-checks
-! find /var/cache/man -name 'scheibenhort*' | grep . ||
+find /var/cache/man -name 'scheibenhort*' | { ! grep .; } ||
   { echo "the package's checks left the above in man's cache"; exit 1; }
-! git status --porcelain | grep . ||
+git status --porcelain | { ! grep .; } ||
   { echo "the package build left the above in the source, not covered by .gitignore"; exit 1; }
