@@ -1,11 +1,12 @@
-# Runs a code block of a document as its reader runs it, in the top folder of the clone:
-# "block.sh DOCUMENT NAME" runs the block whose info string is "sh NAME", and
-# "block.sh DOCUMENT NAME --print" prints it.
+# "block.sh DOCUMENT NAME" runs the block "sh NAME" of a document as its reader runs it, and
+# "... --print" prints it; a block that is missing, empty, unclosed or there twice fails, named.
 set -euo pipefail
-text=$(awk -v name="$2" '$0 == "```sh " name { inside = found = 1; next }
-  inside && /^```$/ { exit }
-  inside { print }
-  END { exit !found }' "$1") || { echo "$1 has no block \"sh $2\"" >&2; exit 1; }
+text=$(awk -v name="$2" '
+  function fail(what) { print FILENAME ": block sh " name " " what >"/dev/stderr"; exit failed = 1 }
+  $0 == "```sh " name { if (found++) fail("is there twice"); inside = empty = 1; next }
+  inside && /^```/ { if ($0 != "```") fail("is not closed"); if (empty) fail("is empty"); inside = 0 }
+  inside { print; if (NF) empty = 0 }
+  END { if (failed) exit 1; if (!found) fail("is missing"); if (inside) fail("is not closed") }' "$1")
 [[ ${3-} != --print ]] || { printf '%s\n' "$text"; exit 0; }
 printf '%s\n' "$text" | sed 's/^/$ /'
 bash -euo pipefail -c "$text"

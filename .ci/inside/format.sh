@@ -1,5 +1,4 @@
-# Checks that clang-format 19 leaves every C++ file as it is, and that shellcheck finds nothing in
-# CI's own scripts.
+# Checks that clang-format 19 leaves every C++ file as it is, and shellcheck finds nothing in CI.
 set -euo pipefail
 apt-get update >/dev/null
 apt-get install -y --no-install-recommends clang-format-19 shellcheck >/dev/null

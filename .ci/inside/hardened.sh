@@ -3,10 +3,8 @@
 set -euo pipefail
 apt-get install -y --no-install-recommends devscripts >/dev/null
 dpkg-deb -x "$1" "$1.unpacked"
-# Control-flow protection (CET), and the branch protection that Debian 13's hardening-check also
-# asks of amd64, need every object linked in to have them, and the C library's start files have
-# none; Debian 12's hardening-check knows no option for the second (its --help ends with status 1,
-# so the script itself is asked).
+# The C library's start files have no control-flow protection (CET), nor the branch protection
+# that Debian 13's asks of amd64; Debian 12's knows no option for it, and its --help fails.
 skip=()
 ! grep -q -- --nobranchprotection "$(command -v hardening-check)" || skip=(--nobranchprotection)
 hardening-check --nocfprotection "${skip[@]}" "$1.unpacked/usr/bin/scheibenhort"

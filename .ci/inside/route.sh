@@ -1,11 +1,7 @@
 # Runs the README's package route, with hardening-check on its .deb, its German locale and the
-# guide's checks of the installed package, in a clone of its own beside this one, so that what
-# dpkg-buildpackage writes beside the source stays out of this clone; fails on a file that this
-# leaves in the source folder and .gitignore does not cover, or on a page in man's cache.
+# guide's checks of the installed package; fails on a file that this leaves in the source folder
+# and .gitignore does not cover, or on a page in man's cache.
 set -euo pipefail
-route=$PWD/../route
-rm -rf "$route" && mkdir "$route" && git clone -q . "$route/scheibenhort"
-cd "$route/scheibenhort"
 bash .ci/inside/block.sh README.md package
 bash .ci/inside/hardened.sh ../scheibenhort_*_"$(dpkg --print-architecture)".deb
 bash .ci/inside/block.sh README.md german-locale

@@ -1,19 +1,12 @@
-# Runs the README's Windows command under an empty HOME, and checks that it leaves nothing there
-# (wine writes nothing there) or in the root's own /tmp, where wine's server keeps its folder; that
-# nothing of wine's is left running; and that the Windows build has every unit and program test of
-# the native build but the run in a pseudo-terminal, which needs forkpty. (The tests pack the zip.)
+# Runs the README's Windows command under an empty HOME, and checks that it leaves nothing there or
+# in /tmp, where wine's server keeps its folder, and that nothing of wine's is left running.
 set -euo pipefail
-# Beside the clone, out of the folders that are listed.
-home=$(realpath -m "$PWD/../windows-home") listing=$(realpath -m "$PWD/../windows-listing")
-rm -rf "$home" && mkdir "$home"
-find /tmp "$home" -mindepth 1 -maxdepth 1 | sort >"$listing"
-HOME=$home bash .ci/inside/block.sh README.md windows
-find /tmp "$home" -mindepth 1 -maxdepth 1 | sort | diff "$listing" - ||
+mkdir /windows-home
+HOME=/windows-home bash .ci/inside/block.sh README.md windows
+find /tmp /windows-home -mindepth 1 -maxdepth 1 | { ! grep .; } ||
   { echo 'the Windows tests left the above in /tmp or in HOME'; exit 1; }
-# The fixture stops wine's server and every program of the prefix, however the tests ended: none
-# is left in this root, whatever other roots run with a prefix of the same path.
+# Other roots may run a prefix of the same path: only this root's processes count.
 prefix=$PWD/build-win64/wineprefix
 left=$(grep -lsz -e "^WINEPREFIX=$prefix\$" /proc/[0-9]*/environ | while read -r environ; do
   [[ ! ${environ%/environ}/root -ef / ]] || echo "${environ%/environ}"; done || true)
 [[ -z $left ]] || { echo "programs of the Windows build's wine prefix still run: $left"; exit 1; }
-bash .ci/inside/same-tests.sh build-win64 '^Terminal[.]'

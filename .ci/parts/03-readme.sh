@@ -1,8 +1,8 @@
 # The README's start and test commands on each release: the program starts and shows its menu, and every test passes.
 # releases: bookworm trixie unstable
 readme() {
-  starts_and_ends "start-$1" on "$1" block.sh README.md start
-  built "test-$1" on "$1" block.sh README.md test
+  starts_and_ends "start-$1" on "start@$1" block.sh README.md start
+  native_tests "$1"
   grep -E 'tests passed' "$logs/test-$1"
 }
-side_by_side readme
+side_by_side readme "${part_releases[@]}"

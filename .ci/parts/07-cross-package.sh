@@ -1,8 +1,7 @@
 # The package cross-built for arm64 in Debian 13's root, as Debian cross-builds it (dpkg-buildpackage -a arm64 -Pcross,nocheck): an arm64 .deb whose program is AArch64 code.
 # releases: trixie
-# On Debian 13 alone: its cross toolchain differs no more than its compiler, which the sbuild part
-# builds with on each release. Not by sbuild: its cross resolver runs this machine's apt solver in
-# the build root, which fails in a root of another release.
-built cross-package on "$release" cross-package.sh arm64
+# On Debian 13 alone: its cross toolchain differs no more than its compiler, which sbuild builds
+# with on each. Not by sbuild, whose cross resolver runs this machine's apt in the build's root.
+built cross-package on "cross@$release" cross-package.sh arm64
 grep ': its program is AArch64 code$' "$logs/cross-package" ||
   { tail -n 1 "$logs/cross-package"; exit 1; }
