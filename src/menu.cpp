@@ -87,7 +87,7 @@ int getMenu(const char* title, const char* const entries[], std::uint16_t count)
   for (;;) {
     clearScreen();
     std::puts(title);
-    printLine('=', 50);
+    printLine(menuRulerCharacter, menuRulerWidth);
     for (unsigned int n = 1; n <= count; ++n) {
       std::printf("%u. %s\n", n, entries[n - 1]);
     }

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 
+// The ruler under every menu's title; the build takes both from the menu's screen.
+inline constexpr char menuRulerCharacter = static_cast<char>(SCHEIBENHORT_RULER_CHARACTER);
+inline constexpr unsigned int menuRulerWidth = SCHEIBENHORT_RULER_WIDTH;
+
 // Draws the menu until a valid choice comes and returns it (1 to count); exits 1 at end of input.
 int getMenu(const char* title, const char* const entries[], std::uint16_t count);
 

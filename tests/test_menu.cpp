@@ -130,7 +130,7 @@ TEST(GetMenu, NumbersMoreThanNineEntriesInDecimal) {
   const StandInClearOnPath clear;
   std::vector<std::string> names;
   std::vector<const char*> entries;
-  std::string screen = kClearMarker + "Titel\n" + std::string(50, '=') + "\n\n";
+  std::string screen = kClearMarker + "Titel\n" + kRuler + "\n\n";
   for (int n = 1; n <= 12; ++n) {
     names.push_back("Eintrag " + std::to_string(n));
     screen += std::to_string(n) + ". " + names.back() + "\n";
