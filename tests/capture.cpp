@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <thread>
 
@@ -66,15 +68,20 @@ ConsoleRun runAtConsole(const std::string& input, const std::function<void()>& b
   return run;
 }
 
-void readUntil(int fd, const std::string& suffix, int milliseconds, std::string* text) {
+void readUntil(int fd, const std::string& suffix, std::string* text) {
   const auto ends = [&] {
     return text->size() >= suffix.size() &&
            text->compare(text->size() - suffix.size(), suffix.size(), suffix) == 0;
   };
-  for (int waited = 0; waited < milliseconds && !ends() && text->size() <= kOutputLimit;
-       waited += 100) {
+  auto lastNews = std::chrono::steady_clock::now();
+  while (!ends() && text->size() <= kOutputLimit &&
+         std::chrono::steady_clock::now() - lastNews < kQuietLimit) {
+    const std::size_t before = text->size();
     if (!readAvailable(fd, text)) {
       return;
+    }
+    if (text->size() != before) {
+      lastNews = std::chrono::steady_clock::now();
     }
   }
 }

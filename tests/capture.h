@@ -23,14 +23,14 @@ struct PipedRun {
 };
 
 // Runs body in a child process whose standard input and output are pipes, as when another program
-// drives this one. Reads what it prints until that ends with prompt (or 10 s pass) before sending
-// answer; the child exits with what body returns.
+// drives this one. Reads what it prints until that ends with prompt (or nothing new comes for
+// kQuietLimit) before sending answer; the child exits with what body returns.
 PipedRun runThroughPipes(const std::function<int()>& body, const std::string& prompt,
                          const std::string& answer);
 
-// Appends what the descriptor gives until text ends with suffix, it closes, the time is up, or it
-// has given more than kOutputLimit.
-void readUntil(int fd, const std::string& suffix, int milliseconds, std::string* text);
+// Appends what the descriptor gives until text ends with suffix, it closes, it gives nothing new
+// for kQuietLimit, or it has given more than kOutputLimit.
+void readUntil(int fd, const std::string& suffix, std::string* text);
 
 // Runs body with standard output going into a pipe, and returns the bytes it wrote there. A body
 // that passes a limit ends this test program with the report.

@@ -141,7 +141,7 @@ PipedRun runThroughPipes(const std::function<int()>& body, const std::string& pr
   }
   close(toChild[0]);
   close(fromChild[1]);
-  readUntil(fromChild[0], prompt, 10000, &run.beforeAnswer);
+  readUntil(fromChild[0], prompt, &run.beforeAnswer);
   if (write(toChild[1], answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) {
     ADD_FAILURE() << "could not send the answer";
   }

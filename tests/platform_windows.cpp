@@ -157,7 +157,7 @@ PipedRun runThroughPipes(const std::function<int()>& body, const std::string& pr
   std::clearerr(stdin);
 
   std::thread otherProgram([&] {
-    readUntil(fromBody[0], prompt, 10000, &run.beforeAnswer);
+    readUntil(fromBody[0], prompt, &run.beforeAnswer);
     if (_write(toBody[1], answer.data(), static_cast<unsigned>(answer.size())) !=
         static_cast<int>(answer.size())) {
       ADD_FAILURE() << "could not send the answer";

@@ -12,6 +12,10 @@
 constexpr std::size_t kOutputLimit = SCHEIBENHORT_OUTPUT_LIMIT;
 constexpr std::chrono::seconds kTimeLimit{SCHEIBENHORT_TIME_LIMIT};
 constexpr std::chrono::seconds kWaitLimit{SCHEIBENHORT_WAIT_LIMIT};
+// How long a run that waits for input, shows nothing new and uses no processor time is given
+// before a test that waits for something else gives up on it: the program's start-up pause busies
+// the processor, and it sleeps nowhere else.
+constexpr std::chrono::seconds kQuietLimit{SCHEIBENHORT_QUIET_LIMIT};
 
 // What a test says of a run that passed each limit, in the build's words.
 inline const std::string kPastOutputLimit = SCHEIBENHORT_PAST_OUTPUT_LIMIT;

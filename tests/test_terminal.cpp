@@ -57,10 +57,6 @@ Activity activityOf(pid_t pid) {
   return fields ? activity : Activity{};
 }
 
-// How long a program that sleeps, shows nothing new and uses no processor time is taken to wait
-// for input: its start-up pause busies the processor, and it sleeps nowhere else.
-constexpr std::chrono::seconds kQuietLimit{2};
-
 class Terminal : public testing::Test {
  protected:
   void SetUp() override {
