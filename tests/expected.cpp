@@ -1,6 +1,7 @@
 #include "expected.h"
 
 #include <sstream>
+#include <vector>
 
 #include "files.h"
 
@@ -11,20 +12,21 @@ std::string choicePrompt() {
   return menu.substr(menu.rfind("\n\n") + 1);
 }
 
-std::size_t lastEntry() {
+namespace {
+
+// The texts of menu.txt's entries, in order.
+std::vector<std::string> entryTexts() {
   std::istringstream lines(expectedOutput("menu.txt"));
-  std::size_t entries = 0;
+  std::vector<std::string> texts;
   for (std::string line; std::getline(lines, line);) {
     // An entry's line is its number, a dot and a blank, then its text.
     const std::size_t dot = line.find(". ");
     if (dot != std::string::npos && dot > 0 && line.find_first_not_of("0123456789") == dot) {
-      ++entries;
+      texts.push_back(line.substr(dot + 2));
     }
   }
-  return entries;
+  return texts;
 }
-
-namespace {
 
 std::string actionLine(std::size_t entry) {
   std::istringstream lines(expectedOutput("actions.txt"));
@@ -38,6 +40,13 @@ std::string actionLine(std::size_t entry) {
 }
 
 }  // namespace
+
+std::size_t lastEntry() { return entryTexts().size(); }
+
+std::string entryText(std::size_t entry) {
+  const std::vector<std::string> texts = entryTexts();
+  return entry >= 1 && entry <= texts.size() ? texts[entry - 1] : "";
+}
 
 std::string actionOutput(std::size_t entry) {
   return actionLine(entry) + "\n" + expectedOutput("enter-prompt.txt");

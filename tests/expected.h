@@ -14,6 +14,9 @@ std::string choicePrompt();
 // catalogue action. It is the count of entries in menu.txt.
 std::size_t lastEntry();
 
+// The text of a menu entry as menu.txt shows it after its number; "" for no entry.
+std::string entryText(std::size_t entry);
+
 // What the catalogue action of a menu entry prints: its line from actions.txt, then the Enter
 // prompt; a line that no program prints where actions.txt has none for it.
 std::string actionOutput(std::size_t entry);

@@ -53,6 +53,15 @@ TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
   }
   const ProgramRun run = runProgram(typed + kLastEntry + "\n", std::nullopt);
   EXPECT_EQ(run.output, withLineEnds(shown));
+  // Where the menu's screen is right, the first entry that the program does not answer with its
+  // action's line is named.
+  std::string due = kNoLogo + kMenu;
+  for (std::size_t entry = 1; entry < kLast && run.output.starts_with(withLineEnds(due)); ++entry) {
+    due += actionOutput(entry) + kMenu;
+    EXPECT_TRUE(run.output.starts_with(withLineEnds(due)))
+        << "Entry " << entry << " of menu.txt, \"" << entryText(entry)
+        << "\", does not lead to its line of actions.txt and back to the menu";
+  }
   EXPECT_EQ(run.exitStatus, 1);
   // Nothing goes to standard error, where a system without the clearing command would complain.
   EXPECT_EQ(run.errors, "");
