@@ -113,12 +113,12 @@ in_clone() {
     CTEST_PARALLEL_LEVEL="$(nproc)" TMPDIR=/tmp bash -c 'cd /src && exec "$@"' bash "${@:2}"
 }
 on() { in_clone "$1" bash ".ci/inside/$2" "${@:3}"; }
-# Runs the README's test command on RELEASE once, whichever part asks first, and lists its tests'
-# names in tests-RELEASE of the run's folder.
+# Runs the README's test command on RELEASE once, whichever part asks first, and prints its tests'
+# names, which the run keeps in tests-RELEASE; what a failure shows goes to standard error.
 native_tests() (
   exec {lock}>"$shared/tests-$1.lock" && flock "$lock"
-  [[ -e $shared/tests-$1 ]] || { built "test-$1" on "test@$1" block.sh README.md test &&
-    on "test@$1" same-tests.sh build >"$shared/tests-$1"; }
+  [[ -e $shared/tests-$1 ]] || { built "test-$1" on "test@$1" block.sh README.md test >&2 &&
+    on "test@$1" same-tests.sh build >"$shared/tests-$1"; } && cat "$shared/tests-$1"
 )
 
 # In the run's namespace: the clone of HEAD, then the run's own /tmp, where what anything leaves

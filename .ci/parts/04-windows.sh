@@ -3,7 +3,6 @@
 windows() {
   built "windows-$1" on "windows@$1" windows.sh
   grep -E 'tests passed' "$logs/windows-$1"
-  native_tests "$1"
-  on "windows@$1" same-tests.sh build-win64 '^Terminal[.]' <"$shared/tests-$1"
+  native_tests "$1" | on "windows@$1" same-tests.sh build-win64 '^Terminal[.]'
 }
 side_by_side windows "${part_releases[@]}"
