@@ -8,6 +8,10 @@
 
 namespace {
 
+// The ruler under every menu's title.
+constexpr char kRulerCharacter = '=';
+constexpr unsigned int kRulerWidth = 50;
+
 // Any magnitude at this cap or above is out of range for a 32-bit int, so it needs no exact value.
 constexpr unsigned long long kSaturated = 1ULL << 32;
 
@@ -87,7 +91,7 @@ int getMenu(const char* title, const char* const entries[], std::uint16_t count)
   for (;;) {
     clearScreen();
     std::puts(title);
-    printLine(menuRulerCharacter, menuRulerWidth);
+    printLine(kRulerCharacter, kRulerWidth);
     for (unsigned int n = 1; n <= count; ++n) {
       std::printf("%u. %s\n", n, entries[n - 1]);
     }

@@ -1,27 +1,58 @@
 #!/usr/bin/env bash
-# Holds the documents to the program they describe, reading the very files it names: the README
-# shows the menu as the program prints it (tests/expected/menu.txt, which the program's own tests
-# hold it to), and each manual page takes it from there; every sentence of the README and the
-# pages (their sources, and the pages as built in BUILD) that states the menu's size, its last
-# entry, the message for a missing logo or the pause's length states the program's; and the German
-# page has the English page's sections in the same order: "documents.sh BUILD NAME=VALUE...", with
-# the facts that the build reads in the code.
+# Holds the program, its witness tests/expected and the documents to one another: the program's
+# screen, its message for a missing logo and its pause (from one run of it), the README's menu
+# (its block "text menu"), and every sentence of the README and the manual pages (their sources,
+# and the pages as built in BUILD) that states the menu's size, its last entry, the message or the
+# pause. Where they disagree, it names the one that differs from the other two. The German page
+# must also have the English page's sections in the same order: "documents.sh BUILD PROGRAM...",
+# PROGRAM being the command that starts the built program.
 set -euo pipefail
 build=$(realpath "$1")
-shift
+program=("${@:2}")
 cd "$(dirname "$0")/.."
-declare -A facts=()
-for fact; do facts[${fact%%=*}]=${fact#*=}; done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+source tests/bounded_run.sh
 
-# The pause in words, by each language's own grammar: one second, or two and more seconds.
-seconds=${facts[SCHEIBENHORT_PAUSE]-}
-if [[ $seconds == 1 ]]; then
-  facts+=([SCHEIBENHORT_PAUSE_en]="1 second" [SCHEIBENHORT_PAUSE_de]="1 Sekunde")
-  facts+=([SCHEIBENHORT_PAUSE_WHICH_de]="in der")
-else
-  facts+=([SCHEIBENHORT_PAUSE_en]="$seconds seconds" [SCHEIBENHORT_PAUSE_de]="$seconds Sekunden")
-  facts+=([SCHEIBENHORT_PAUSE_WHICH_de]="in denen")
-fi
+# Each fact as a screen states it, in FACTS: the menu's numbers, the missing logo's message (the
+# first line of its text) and the pause in digits and in words, by each language's own grammar:
+# one second, or two and more seconds. "facts_of FACTS MENU NO-LOGO PAUSE", the first two files.
+facts_of() {
+  local -n into=$1
+  local entries seconds=$4
+  entries=$(grep -cE '^[0-9]+\. ' "$2" || true)
+  into=([LAST_ENTRY]=$entries [LAST_ACTION]=$((entries - 1)) [NO_LOGO]=$(head -n 1 "$3")
+    [PAUSE]=$seconds)
+  if [[ $seconds == 1 ]]; then
+    into+=([PAUSE_en]="1 second" [PAUSE_de]="1 Sekunde" [PAUSE_WHICH_de]="in der")
+  else
+    into+=([PAUSE_en]="$seconds seconds" [PAUSE_de]="$seconds Sekunden" [PAUSE_WHICH_de]="in denen")
+  fi
+}
+# Which of the screen's texts a fact belongs to, and where each side states that text.
+text_of() { case $1 in PAUSE*) echo pause ;; NO_LOGO) echo no-logo ;; *) echo menu ;; esac; }
+declare -A in_program=([menu]="src/main.cpp and src/menu.cpp" [no-logo]=src/tools.cpp
+  [pause]="logoSeconds in src/tools.h")
+declare -A in_expected=([menu]=tests/expected/menu.txt [no-logo]=tests/expected/no-logo.txt
+  [pause]=tests/expected/pause-seconds.txt)
+
+# The program's side: one run without a logo and without input, which ends it on its menu, with a
+# stand-in "clear" that marks where the screen is cleared. Its pause busy-waits, so the processor
+# time that the run used holds the pause's whole seconds and a fraction of one more.
+mkdir "$work/run"
+printf '#!/bin/sh\necho "[clear]"\n' >"$work/run/clear" && chmod +x "$work/run/clear"
+TIMEFORMAT='%U %S'
+status=0
+{ time (cd "$work/run" && PATH=$work/run:$PATH bounded_run "$work/output" "${program[@]}" \
+  </dev/null 2>"$work/errors"); } 2>"$work/time" || status=$?
+seconds=$(awk '{ printf "%d", $1 + $2 }' "$work/time")
+sed '/^\[clear\]$/,$d' "$work/output" >"$work/no-logo"
+sed '1,/^\[clear\]$/d' "$work/output" >"$work/menu"
+declare -A shown=() expected=()
+facts_of shown "$work/menu" "$work/no-logo" "$seconds"
+facts_of expected tests/expected/menu.txt tests/expected/no-logo.txt \
+  "$(head -n 1 tests/expected/pause-seconds.txt)"
+printf '%s\n' "$seconds" >"$work/pause"
 
 failed=0
 fail() {
@@ -40,7 +71,7 @@ statements_in() {
 
 # Where a document states a fact: the file, an extended regular expression whose group is the
 # fact's value there, and the fact's name. A page's source states the fact as @NAME@, which the
-# build fills in, and the page as built states it as the program has it. A pause is stated in
+# build fills in from tests/expected, and the page as built states it as tests/expected has it. A pause is stated in
 # digits and words, or by the relative pronoun that agrees with it.
 words='[^ ]+ [^ ]+|@[A-Za-z_]+@'
 statements=(
@@ -74,9 +105,12 @@ statements=(
   doc/de/scheibenhort.1.in 'mit Eintrag ([^ ]+) beenden' LAST_ENTRY
   doc/de/scheibenhort.1.in '\\en\\en([^\\]+)\\en' LAST_ENTRY
 )
+# The texts in which tests/expected was found to differ from the program and a document.
+declare -A blamed=()
 for ((i = 0; i < ${#statements[@]}; i += 3)); do
-  source=${statements[i]} pattern=${statements[i + 1]} name=SCHEIBENHORT_${statements[i + 2]}
-  [[ -n ${facts[$name]-} ]] || { echo "documents.sh was given no $name"; exit 2; }
+  source=${statements[i]} pattern=${statements[i + 1]} name=${statements[i + 2]}
+  [[ -v expected[$name] ]] || { echo "tests/documents.sh knows no fact $name"; exit 2; }
+  text_name=$(text_of "$name")
   files=("$source")
   if [[ $source == *.in ]]; then
     page=$build/${source#doc/}
@@ -89,22 +123,53 @@ for ((i = 0; i < ${#statements[@]}; i += 3)); do
     while IFS=: read -r line text; do
       [[ -n $line ]] || continue
       value=$(sed -E "s/$pattern/\\1/" <<<"$text")
-      [[ $value == "${facts[$name]}" || ($file == "$source" && $value == "@$name@") ]] ||
-        fail "$file:$line says $value where the program has ${facts[$name]} ($name): $text"
+      want=${expected[$name]} has=${shown[$name]}
+      [[ $value != "$want" && ($file != "$source" || $value != "@SCHEIBENHORT_$name@") ]] || continue
+      if [[ $value == "$has" ]]; then
+        blamed[$text_name]=1
+        fail "${in_expected[$text_name]} differs: it gives $want ($name), where the program and $file:$line have $value: $text"
+      elif [[ $has == "$want" ]]; then
+        fail "$file:$line differs: it says $value, where the program and ${in_expected[$text_name]} have $want ($name): $text"
+      else
+        blamed[$text_name]=1
+        fail "$file:$line says $value, ${in_expected[$text_name]} gives $want and the program $has ($name): all three differ"
+      fi
     done <<<"$found"
   done
 done
 
-# The README's indented block that shows "Your choice:", without its indent.
-readme_menu() {
-  awk '/^    / { block = block substr($0, 5) "\n"; next }
-       /^$/ && block != "" { block = block "\n"; next }
-       { if (block ~ /Your choice:/) { sub(/\n+$/, "\n", block); printf "%s", block; exit }
-         block = "" }' "$1"
-}
-if ! difference=$(readme_menu README.md | diff -u tests/expected/menu.txt -); then
-  fail "the menu in README.md is not the program's screen:" "$difference"
+# The README's block "text menu", as the program's screen is written there.
+awk '$0 == "```text menu" { inside = 1; next } inside && /^```/ { exit } inside' README.md \
+  >"$work/readme-menu"
+if ! cmp -s tests/expected/menu.txt "$work/readme-menu"; then
+  if cmp -s "$work/menu" "$work/readme-menu"; then
+    blamed[menu]=1
+    fail "tests/expected/menu.txt differs from the program's screen and README.md's menu:" \
+      "$(diff -u --label tests/expected/menu.txt --label 'the program and README.md' \
+        tests/expected/menu.txt "$work/menu" || true)"
+  elif cmp -s tests/expected/menu.txt "$work/menu"; then
+    fail "README.md's menu (its block \"text menu\") differs from the program's screen and tests/expected/menu.txt:" \
+      "$(diff -u --label 'the program and tests/expected/menu.txt' --label README.md \
+        tests/expected/menu.txt "$work/readme-menu" || true)"
+  else
+    blamed[menu]=1
+    fail "README.md's menu, tests/expected/menu.txt and the program's screen all differ:" \
+      "$(diff -u --label tests/expected/menu.txt --label README.md tests/expected/menu.txt \
+        "$work/readme-menu" || true)" \
+      "$(diff -u --label tests/expected/menu.txt --label 'the program' tests/expected/menu.txt \
+        "$work/menu" || true)"
+  fi
 fi
+# Where the program alone differs, the documents agree with tests/expected.
+((status == 1)) || fail "the program ended with $status, not 1, at the end of its input:" \
+  "$(cat -v "$work/output" "$work/errors")"
+for text_name in menu no-logo pause; do
+  [[ -z ${blamed[$text_name]-} ]] || continue
+  cmp -s "${in_expected[$text_name]}" "$work/$text_name" ||
+    fail "the program (${in_program[$text_name]}) differs from ${in_expected[$text_name]} and the documents:" \
+      "$(diff -u --label "${in_expected[$text_name]}" --label 'the program' \
+        "${in_expected[$text_name]}" "$work/$text_name" || true)"
+done
 for page in doc/scheibenhort.1.in doc/de/scheibenhort.1.in; do
   grep -qx '@SCHEIBENHORT_MENU@' "$page" ||
     fail "$page does not show the menu as @SCHEIBENHORT_MENU@, which the build fills in from tests/expected/menu.txt"

@@ -1,6 +1,7 @@
 #include "expected.h"
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "files.h"
@@ -11,6 +12,14 @@ std::string choicePrompt() {
   const std::string menu = expectedOutput("menu.txt");
   return menu.substr(menu.rfind("\n\n") + 1);
 }
+
+std::string ruler() {
+  const std::string menu = expectedOutput("menu.txt");
+  const std::size_t start = menu.find('\n') + 1;
+  return menu.substr(start, menu.find('\n', start) - start);
+}
+
+int pauseSeconds() { return std::stoi(expectedOutput("pause-seconds.txt")); }
 
 namespace {
 

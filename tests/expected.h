@@ -10,6 +10,12 @@ std::string expectedOutput(const std::string& name);
 // The prompt under every menu, with the empty line above it, as the end of menu.txt holds it.
 std::string choicePrompt();
 
+// The ruler under every menu's title, as the second line of menu.txt shows it.
+std::string ruler();
+
+// How long the start-up pause lasts, in seconds, as pause-seconds.txt says.
+int pauseSeconds();
+
 // The number of the menu's last entry, which ends the program; every entry before it leads to a
 // catalogue action. It is the count of entries in menu.txt.
 std::size_t lastEntry();

@@ -13,7 +13,6 @@
 #include "files.h"
 #include "program.h"
 #include "text_mode.h"
-#include "tools.h"
 
 namespace {
 
@@ -34,6 +33,17 @@ const std::string kOnePastTheLastInOctal = "0" + inBase(kLast + 1, 8);
 const std::string kNoLogo = expectedOutput("no-logo.txt");
 const std::string kMenu = kClearMarker + expectedOutput("menu.txt");
 
+// Where a run's whole output is not what tests/expected says, who is to blame.
+const char* const kWhichDiffers =
+    "The program's output (src/) is not what tests/expected/ says. For the menu's screen, the "
+    "missing logo's message and the pause, documents_and_program_agree (built for Linux) names "
+    "which of the program, tests/expected/ and README.md differs from the other two.";
+
+// The first n bytes of text, or all of it, as a test's message shows them.
+std::string shownStart(const std::string& text, std::size_t n) {
+  return testing::PrintToString(text.substr(0, n));
+}
+
 // The menu drawn n times in a row, as after n invalid answers.
 std::string menus(int n) {
   std::string screens;
@@ -52,15 +62,20 @@ TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
     shown += actionOutput(entry) + kMenu;
   }
   const ProgramRun run = runProgram(typed + kLastEntry + "\n", std::nullopt);
-  EXPECT_EQ(run.output, withLineEnds(shown));
+  EXPECT_EQ(run.output, withLineEnds(shown)) << kWhichDiffers;
   // Where the menu's screen is right, the first entry that the program does not answer with its
-  // action's line is named.
-  std::string due = kNoLogo + kMenu;
-  for (std::size_t entry = 1; entry < kLast && run.output.starts_with(withLineEnds(due)); ++entry) {
-    due += actionOutput(entry) + kMenu;
-    EXPECT_TRUE(run.output.starts_with(withLineEnds(due)))
-        << "Entry " << entry << " of menu.txt, \"" << entryText(entry)
-        << "\", does not lead to its line of actions.txt and back to the menu";
+  // action's line is named, with what each side has there.
+  std::string due = withLineEnds(kNoLogo + kMenu);
+  for (std::size_t entry = 1; entry < kLast && run.output.starts_with(due); ++entry) {
+    const std::string action = withLineEnds(actionOutput(entry));
+    EXPECT_TRUE(run.output.substr(due.size()).starts_with(action + withLineEnds(kMenu)))
+        << "Entry " << entry << ", \"" << entryText(entry) << "\", leads in the program "
+        << "(src/main.cpp, src/cds.cpp, src/tools.cpp) to "
+        << shownStart(run.output.substr(due.size()), action.size())
+        << ", where tests/expected/actions.txt, line " << entry
+        << ", and tests/expected/enter-prompt.txt say " << testing::PrintToString(action)
+        << ", followed by the menu";
+    due += action + withLineEnds(kMenu);
   }
   EXPECT_EQ(run.exitStatus, 1);
   // Nothing goes to standard error, where a system without the clearing command would complain.
@@ -68,8 +83,13 @@ TEST(Program, RunsEveryActionAndEndsOnTheLastEntry) {
   // The start-up pause busy-waits on its clock, which the measured time bounds from above: a whole
   // pause fits under half a second more, and one cut short falls below it. That the pause ends as
   // soon as its time is up is the unit test of delay's to show.
-  EXPECT_GE(run.pauseBoundSeconds, logoSeconds);
-  EXPECT_LT(pauseAtMostSeconds(run), logoSeconds + 0.5);
+  const int pause = pauseSeconds();
+  EXPECT_GE(run.pauseBoundSeconds, pause)
+      << "The program's pause (logoSeconds in src/tools.h) is shorter than the " << pause
+      << " s that tests/expected/pause-seconds.txt says";
+  EXPECT_LT(pauseAtMostSeconds(run), pause + 0.5)
+      << "The program's pause (logoSeconds in src/tools.h) is longer than the " << pause
+      << " s that tests/expected/pause-seconds.txt says";
 }
 
 TEST(Program, ShowsTheSampleLogoAndRedrawsTheMenuOnInvalidAnswers) {
@@ -79,7 +99,8 @@ TEST(Program, ShowsTheSampleLogoAndRedrawsTheMenuOnInvalidAnswers) {
       runProgram("abc\n0\n" + kOnePastTheLast + "\n-1\n" + kOnePastTheLastInOctal +
                      "\n09\n4294967297\n2\n\nabc\n\n   \n " + kLastInHexadecimal + "\n",
                  logo);
-  EXPECT_EQ(run.output, withLineEnds(logo + "\n\n" + menus(8) + actionOutput(2) + menus(2)));
+  EXPECT_EQ(run.output, withLineEnds(logo + "\n\n" + menus(8) + actionOutput(2) + menus(2)))
+      << kWhichDiffers;
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.errors, "");
 }
@@ -87,7 +108,8 @@ TEST(Program, ShowsTheSampleLogoAndRedrawsTheMenuOnInvalidAnswers) {
 TEST(Program, AcceptsSignsBlanksAndOctal) {
   const ProgramRun run = runProgram("+4\n\n   5\n\n" + kLastWithALeadingZero + "\n", "S\n");
   EXPECT_EQ(run.output,
-            withLineEnds("S\n\n\n" + kMenu + actionOutput(4) + kMenu + actionOutput(5) + kMenu));
+            withLineEnds("S\n\n\n" + kMenu + actionOutput(4) + kMenu + actionOutput(5) + kMenu))
+      << kWhichDiffers;
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.errors, "");
 }
@@ -105,7 +127,7 @@ class EndOfInput : public testing::TestWithParam<EndCase> {};
 // Each prompt gives up at end of input; the program then ends as on its last entry.
 TEST_P(EndOfInput, EndsTheProgramWithStatusOne) {
   const ProgramRun run = runProgram(GetParam().typed, std::nullopt);
-  EXPECT_EQ(run.output, withLineEnds(kNoLogo + GetParam().printed));
+  EXPECT_EQ(run.output, withLineEnds(kNoLogo + GetParam().printed)) << kWhichDiffers;
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.errors, "");
 }

@@ -16,7 +16,6 @@
 #include "files.h"
 #include "program.h"
 #include "run_limits.h"
-#include "tools.h"
 
 namespace {
 
@@ -197,7 +196,9 @@ TEST_F(Terminal, ShowsTheLogoThroughTheStartUpPause) {
   const auto logoShown = std::chrono::steady_clock::now();
   ASSERT_TRUE(waitFor(kCleared)) << screen_;
   const std::chrono::duration<double> logoStayed = std::chrono::steady_clock::now() - logoShown;
-  EXPECT_GE(logoStayed.count(), logoSeconds - 0.1);
+  EXPECT_GE(logoStayed.count(), pauseSeconds() - 0.1)
+      << "The program's pause (logoSeconds in src/tools.h) is shorter than "
+         "tests/expected/pause-seconds.txt says";
 }
 
 }  // namespace
