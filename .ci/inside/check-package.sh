@@ -2,19 +2,16 @@
 # lintian, blhc and hardening-check: "check-package.sh FOLDER".
 set -euo pipefail
 folder=$1 log=$1/build.log
-apt-get update >/dev/null
-apt-get install -y --no-install-recommends lintian blhc >/dev/null
-# A tag of any level fails. The source holds what the oldest release needs: each lintian is told of
-# what it finds in that alone (older Standards-Versions, unstable's debhelper and fields), since
-# Debian 12's lintian fails on an override of a tag it does not know.
+apt-get update >/dev/null && apt-get install -y --no-install-recommends lintian blhc >/dev/null
+# A tag of any level fails; each lintian is told of what it alone finds in a source that fits the
+# oldest release, since Debian 12's fails on an override of a tag it does not know.
 suppress=newer-standards-version
 unstable=package-uses-old-debhelper-compat-version,redundant-priority-optional-field
 [[ $(. /etc/os-release && echo "$VERSION_CODENAME") =~ ^(bookworm|trixie)$ ]] ||
   suppress=$unstable,redundant-rules-requires-root-no-field
-lintian --version
-lintian --pedantic --display-info --display-experimental --tag-display-limit 0 \
-  --fail-on error,warning,info,pedantic,experimental --suppress-tags "$suppress" \
-  "$folder"/scheibenhort_*.changes
+lintian --version && lintian --pedantic --display-info --display-experimental \
+  --tag-display-limit 0 --fail-on error,warning,info,pedantic,experimental \
+  --suppress-tags "$suppress" "$folder"/scheibenhort_*.changes
 echo "lintian: no tag on the source and the binaries"
 # blhc takes FORTIFY level 2 for enough: each compile of a module must end its definitions with 3.
 blhc --all --debian "$log"

@@ -1,5 +1,4 @@
 # The guide's sanitize command: the whole suite built with clang++ under AddressSanitizer and UndefinedBehaviorSanitizer, on Debian 13.
 # releases: trixie
-# On Debian 13 alone: the sanitizers find faults of the code, which the releases share.
 built sanitize on "sanitize@$release" block.sh CONTRIBUTING.md sanitize
 grep -E 'tests passed' "$logs/sanitize"

@@ -1,6 +1,5 @@
-# The README's commands for the other architectures, side by side: every unit and program test of the native build, by name, on each, on Debian 13.
+# The README's commands for the other architectures, side by side: every unit and program test of the native build, by name, on each, on Debian 13, where the README offers them.
 # releases: trixie
-# On Debian 13 alone: what differs here (byte order, char's sign, clock_t's width) is the machine's.
 architecture() {
   built "$1" on "$1@$release" block.sh README.md "$1"
   grep -m1 -E 'tests passed' "$logs/$1"
