@@ -4,8 +4,7 @@ export DEBIAN_FRONTEND=noninteractive TMPDIR=/tmp
 # A checkout that another user owns, as a CI service's may be, is read and cloned all the same.
 export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0='*'
 # Whatever bears these names while no run holds the lock, a killed run left.
-folder_prefix=/var/tmp/scheibenhort-ci.
-builder_prefix=scheibenhort-ci-
+folder_prefix=/var/tmp/scheibenhort-ci. builder_prefix=scheibenhort-ci-
 
 name_of() { basename "$1" .sh | sed 's/^[0-9]*-//'; }
 # A part's first line says what it checks; listed gives the words of the files' "# KEY: WORD...".
