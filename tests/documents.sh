@@ -71,8 +71,8 @@ statements_in() {
 
 # Where a document states a fact: the file, an extended regular expression whose group is the
 # fact's value there, and the fact's name. A page's source states the fact as @NAME@, which the
-# build fills in from tests/expected, and the page as built states it as tests/expected has it. A pause is stated in
-# digits and words, or by the relative pronoun that agrees with it.
+# build fills in from tests/expected, and the page as built states it as tests/expected has it. A
+# pause is stated in digits and words, or by the relative pronoun that agrees with it.
 words='[^ ]+ [^ ]+|@[A-Za-z_]+@'
 statements=(
   README.md 'pauses for about ([^ ]+ [^ ]+) and then' PAUSE_en
