@@ -10,14 +10,14 @@ name_of() { basename "$1" .sh | sed 's/^[0-9]*-//'; }
 # A part's first line says what it checks; listed gives the words of the files' "# KEY: WORD...".
 summary_of() { sed -n '1s/^# //p' "$1"; }
 listed() { sed -n "s/^# $1: //p" "${@:2}" | tr ' ' '\n' | awk 'NF && !seen[$0]++'; }
-# Runs a part in the background, where errexit holds though its status is tested.
+# Runs a part in the background, where errexit holds though its status is tested; its copies go.
 run_part() {
-  local started=$SECONDS part_releases release status=passed
+  local started=$SECONDS part_releases release status=passed copies=$shared/copies/${1##*/}
   echo "== $(name_of "$1"): $(summary_of "$1")"
-  mapfile -t part_releases < <(listed releases "$1")
-  release=${part_releases[0]}
+  mapfile -t part_releases < <(listed releases "$1") && release=${part_releases[0]}
   # shellcheck source=/dev/null
   (source "$1") & wait $! || status=failed
+  { umount -R "$copies"/*/root; rm -rf --one-file-system "$copies"; } 2>/dev/null || true
   echo "== $(name_of "$1") $status in $((SECONDS - started)) s" && [[ $status == passed ]]
 }
 
@@ -28,9 +28,6 @@ remove_runs() {
   mapfile -t users < <(compgen -u "$builder_prefix")
   ((${#folders[@]} + ${#users[@]})) || return 0
   for user in "${users[@]}"; do userdel "$user" || return; done
-  # Many removals side by side end sooner than one.
-  find "${folders[@]}" -mindepth 2 -maxdepth 2 -print0 |
-    xargs -0r -n 1 -P "$(nproc)" rm -rf --one-file-system
   rm -rf --one-file-system "${folders[@]}" && echo "== removed $1: ${folders[*]} ${users[*]}"
 }
 # Once the run's namespace has ended, removes what the run made, and fails naming what is left.
@@ -97,7 +94,7 @@ starts_and_ends() {
 # The root NAME@RELEASE (NAME@RELEASE-base: without git and the clone) made at its first use, an
 # overlay on the release's root with /proc, terminals and /dev/shm of its own; prints its path.
 root_of() {
-  local copy=$shared/copies/$1
+  local copy=$copies/$1
   [[ -d $copy ]] || { mkdir -p "$copy/upper" "$copy/work" "$copy/root" &&
     mount -t overlay -o "lowerdir=$shared/${1#*@},upperdir=$copy/upper,workdir=$copy/work" \
       overlay "$copy/root" && mount -t proc proc "$copy/root/proc" &&
@@ -106,14 +103,13 @@ root_of() {
     { umount -R "$copy/root" 2>/dev/null; rm -rf "$copy"; echo "cannot make $1" >&2; return 1; }
   echo "$copy/root"
 }
-# Runs a command as root in /src of root NAME@RELEASE, in a fresh root login's environment with
-# nothing of CI's, so that packages get dpkg's build flags alone; on runs a script of .ci/inside.
-in_clone() {
+# "on NAME@RELEASE SCRIPT ARGUMENT..." runs a script of .ci/inside as root in /src of that root,
+# in a fresh root login's environment with nothing of CI's: packages get dpkg's build flags alone.
+on() {
   local root && root=$(root_of "$1") || return
   chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-    bash -c 'cd /src && exec "$@"' bash "${@:2}"
+    bash -c 'cd /src && exec bash .ci/inside/"$@"' bash "${@:2}"
 }
-on() { in_clone "$1" bash ".ci/inside/$2" "${@:3}"; }
 # Runs the README's test command on RELEASE once and prints its tests' names; failures to stderr.
 native_tests() { once "tests-$1" test_names "$1" && cat "$shared/tests-$1"; }
 test_names() {

@@ -7,4 +7,3 @@ built reprotest on "reprotest@$release" reprotest.sh || {
   exit 1
 }
 sed -n '/^Reproduction successful/,$p' "$logs/reprotest" | grep -E '[0-9a-f]{64}'
-
