@@ -134,7 +134,7 @@ prepare() {
   mirror=${CI_MIRROR:-$(machine_mirror)}
   [[ -n $mirror ]] || { echo "found no Debian mirror in this machine's apt sources: set CI_MIRROR"; return 1; }
   echo "== making the roots (${releases[*]}, from $mirror)"
-  side_by_side make_release "${releases[@]}"
+  side_by_side make_release "${releases[@]}" && echo "== made the roots in $SECONDS s"
 }
 # This machine's mirror as apt reads it; of a "mirror+file:" list (cloud images'), the first.
 machine_mirror() {
@@ -157,9 +157,9 @@ make_release() {
   fi
   set -- --quiet --variant=apt --dpkgopt=force-unsafe-io "$release"
   mmdebstrap "$@" --customize-hook="$git" "$root" "deb $options$mirror $release main" & first=$!
-  mmdebstrap "$@" "$root-base" "deb $options$mirror $release main" && wait "$first"
+  mmdebstrap "$@" "$root-base" "deb $options$mirror $release main" && wait "$first" || return
   [[ -z $bases ]] || tar --one-file-system --exclude='./dev/*' -C "$root-base" -czf "$root.tar.gz" .
   for root in "$root" "$root-base"; do
-    cp /etc/resolv.conf "$root/etc/" && mknod -m 666 "$root/dev/fuse" c 10 229; done
+    cp /etc/resolv.conf "$root/etc/" && mknod -m 666 "$root/dev/fuse" c 10 229 || return; done
   git clone -q "$shared/src" "$shared/$release/src"
 }
